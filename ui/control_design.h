@@ -1,0 +1,265 @@
+#pragma once
+
+#include "ui/design_colour.h"
+#include "ui/design_font.h"
+#include "ui/twips.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// One control of a window design: its kind, its design name and its design values. A design lists its
+// controls as rows built with the functions at the end of this file:
+//
+//   textBox("wynik", {3000, 60, 615, 420}).back(0xC0FFFF).font(fonts::bold975).pointer(MousePointer::Arrow)
+//   button("Command1", "Oblicz ", {3840, 1800, 1452, 1812}).back(0xC0C0FF).font(fonts::bold975)
+//
+// A member of a control array is an ordinary control whose name carries its index: "Text2(0)".
+namespace ui {
+
+enum class ControlKind { TextBox, CommandButton, Label, PictureBox, HScrollBar, VScrollBar, Line, Shape };
+
+enum class Alignment { Left, Centre, Right };
+
+// The mouse pointer over a control; Default is the usual one of its kind (the text cursor over a text box).
+enum class MousePointer { Default, Arrow, Cross, NoDrop };
+
+enum class ShapeKind { Rectangle, RoundedRectangle };
+
+class ControlSpec
+{
+public:
+    ControlSpec(ControlKind kind, std::string name) : kind(kind), name(std::move(name)) {}
+
+    ControlKind kind;
+    std::string name; // the design name, also the Qt objectName
+    TwipRect place;   // left, top, width, height; for a line its bounding box
+    TwipLine ends;    // a line's two ends
+    std::string text; // a text box's text or the caption of a button or label (UTF-8)
+    DesignColour backColour;
+    DesignColour foreColour;
+    std::optional<FontSpec> fontSpec; // none: the window's font
+    Alignment alignment = Alignment::Left;
+    bool isLocked = false;
+    bool isEnabled = true;
+    bool isVisible = true;
+    bool hasBorder = true;
+    MousePointer mousePointer = MousePointer::Default;
+    bool dragsAutomatically = false;
+    // scroll bars
+    int minimum = 0;
+    int maximum = 32767;
+    int value = 0;
+    int smallChange = 1;
+    int largeChange = 1;
+    // lines, and the border of shapes
+    DesignColour lineColour; // default: black
+    int lineWidth = 1;       // pixels
+    bool maskPen = false;    // the screen colour is ANDed with the pen colour
+    // shapes
+    ShapeKind shapeKind = ShapeKind::Rectangle;
+    bool backOpaque = false; // default back style: transparent
+    bool fillSolid = false;  // default fill style: transparent
+    DesignColour fillColour; // default: black
+    // picture boxes
+    std::string picture; // a Qt resource path, drawn at the top left corner without scaling
+    bool autoRedraw = false;
+
+    // Builders, to chain on a row of a design.
+    ControlSpec &&caption(std::string t) &&
+    {
+        text = std::move(t);
+        return std::move(*this);
+    }
+    ControlSpec &&back(DesignColour c) &&
+    {
+        backColour = c;
+        return std::move(*this);
+    }
+    ControlSpec &&fore(DesignColour c) &&
+    {
+        foreColour = c;
+        return std::move(*this);
+    }
+    ControlSpec &&font(const FontSpec &f) &&
+    {
+        fontSpec = f;
+        return std::move(*this);
+    }
+    ControlSpec &&align(Alignment a) &&
+    {
+        alignment = a;
+        return std::move(*this);
+    }
+    ControlSpec &&centred() &&
+    {
+        alignment = Alignment::Centre;
+        return std::move(*this);
+    }
+    ControlSpec &&rightAligned() &&
+    {
+        alignment = Alignment::Right;
+        return std::move(*this);
+    }
+    ControlSpec &&locked() &&
+    {
+        isLocked = true;
+        return std::move(*this);
+    }
+    ControlSpec &&disabled() &&
+    {
+        isEnabled = false;
+        return std::move(*this);
+    }
+    ControlSpec &&hidden() &&
+    {
+        isVisible = false;
+        return std::move(*this);
+    }
+    ControlSpec &&noBorder() &&
+    {
+        hasBorder = false;
+        return std::move(*this);
+    }
+    ControlSpec &&pointer(MousePointer p) &&
+    {
+        mousePointer = p;
+        return std::move(*this);
+    }
+    ControlSpec &&dragAutomatic() &&
+    {
+        dragsAutomatically = true;
+        return std::move(*this);
+    }
+    ControlSpec &&range(int min, int max) &&
+    {
+        minimum = min;
+        maximum = max;
+        return std::move(*this);
+    }
+    ControlSpec &&startValue(int v) &&
+    {
+        value = v;
+        return std::move(*this);
+    }
+    ControlSpec &&steps(int small, int large) &&
+    {
+        smallChange = small;
+        largeChange = large;
+        return std::move(*this);
+    }
+    ControlSpec &&colour(DesignColour c) &&
+    {
+        lineColour = c;
+        return std::move(*this);
+    }
+    ControlSpec &&width(int pixels) &&
+    {
+        lineWidth = pixels;
+        return std::move(*this);
+    }
+    ControlSpec &&maskPenMode() &&
+    {
+        maskPen = true;
+        return std::move(*this);
+    }
+    ControlSpec &&opaque(DesignColour c) &&
+    {
+        backOpaque = true;
+        backColour = c;
+        return std::move(*this);
+    }
+    ControlSpec &&solidFill(DesignColour c = {}) &&
+    {
+        fillSolid = true;
+        fillColour = c;
+        return std::move(*this);
+    }
+    ControlSpec &&image(std::string resource) &&
+    {
+        picture = std::move(resource);
+        return std::move(*this);
+    }
+    ControlSpec &&autoRedrawOn() &&
+    {
+        autoRedraw = true;
+        return std::move(*this);
+    }
+};
+
+// The rows of a design, one function per control kind.
+inline ControlSpec textBox(std::string name, TwipRect place, std::string text = {})
+{
+    ControlSpec s(ControlKind::TextBox, std::move(name));
+    s.place = place;
+    s.text = std::move(text);
+    return s;
+}
+
+inline ControlSpec button(std::string name, std::string caption, TwipRect place)
+{
+    ControlSpec s(ControlKind::CommandButton, std::move(name));
+    s.place = place;
+    s.text = std::move(caption);
+    return s;
+}
+
+inline ControlSpec label(std::string name, std::string caption, TwipRect place)
+{
+    ControlSpec s(ControlKind::Label, std::move(name));
+    s.place = place;
+    s.text = std::move(caption);
+    return s;
+}
+
+inline ControlSpec pictureBox(std::string name, TwipRect place)
+{
+    ControlSpec s(ControlKind::PictureBox, std::move(name));
+    s.place = place;
+    return s;
+}
+
+// Min at the left; the position starts at min unless startValue() says otherwise.
+inline ControlSpec hScrollBar(std::string name, TwipRect place, int min, int max)
+{
+    ControlSpec s(ControlKind::HScrollBar, std::move(name));
+    s.place = place;
+    s.minimum = min;
+    s.maximum = max;
+    s.value = min;
+    return s;
+}
+
+// Min at the top.
+inline ControlSpec vScrollBar(std::string name, TwipRect place, int min, int max)
+{
+    ControlSpec s(ControlKind::VScrollBar, std::move(name));
+    s.place = place;
+    s.minimum = min;
+    s.maximum = max;
+    s.value = min;
+    return s;
+}
+
+ControlSpec line(std::string name, TwipLine ends);
+
+inline ControlSpec shape(std::string name, ShapeKind kind, TwipRect place)
+{
+    ControlSpec s(ControlKind::Shape, std::move(name));
+    s.place = place;
+    s.shapeKind = kind;
+    return s;
+}
+
+// "Text2", 0 -> "Text2(0)": the name of a member of a control array.
+std::string IndexedName(std::string_view arrayName, int index);
+
+// "Text2(0)" -> "Text2" and 0; a name without an index gives nothing.
+struct ArrayMember
+{
+    std::string arrayName;
+    int index = 0;
+};
+std::optional<ArrayMember> ArrayMemberOf(std::string_view name);
+
+} // namespace ui

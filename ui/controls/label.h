@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+namespace ui {
+
+// A label: its caption wraps at word boundaries within the label and starts at the top.
+class Label : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+} // namespace ui

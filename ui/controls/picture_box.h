@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+namespace ui {
+
+// A picture box: a filled box, with or without the sunken border, that may hold a picture drawn at its top
+// left corner without scaling (the picture is kept, as with AutoRedraw on).
+class PictureBox : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setBorder(bool on);
+    void setPicture(const QPixmap &picture);
+    const QPixmap &picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/colour.h"
+
+#include <QLineEdit>
+
+namespace ui {
+
+// A single-line text box. Click fires on a real mouse click (press and release on the box), never when the
+// box takes the focus by keyboard. A box that drags automatically starts a drag when pressed instead of
+// taking the caret; its window carries the drag (AutomaticDrag).
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+    // BackColor: the background, shown also while the box is disabled or locked.
+    void setBackColour(core::Colour colour);
+    core::Colour backColour() const;
+    void setForeColour(core::Colour colour);
+
+    void setDragsAutomatically(bool on);
+    bool dragsAutomatically() const { return dragsAutomatically_; }
+
+signals:
+    void clicked();
+    void dragStarted(QPoint globalPosition);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool dragsAutomatically_ = false;
+    bool pressed_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,12 @@
+#include "ui/decimal_separator.h"
+
+#include <QLocale>
+
+namespace ui {
+
+char DecimalSeparator()
+{
+    return QLocale::system().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+} // namespace ui

@@ -1,0 +1,22 @@
+#include "ui/print_on_window.h"
+
+#include "ui/controls/text_box.h"
+#include "ui/window.h"
+
+namespace ui {
+
+PrintItem::PrintItem(const TextBox &box) : text_(box.text()) {}
+
+PrintItem::PrintItem(const core::CalcValue &value, char decimalSeparator)
+    : text_(QString::fromStdString(core::TextOfValue(value, decimalSeparator)))
+{}
+
+void PrintOnWindow(Window &window, std::initializer_list<PrintItem> items, LineEnd end)
+{
+    for (const PrintItem &item : items)
+        window.printText(item.text(), false);
+    if (end == LineEnd::End)
+        window.printText(QString(), true);
+}
+
+} // namespace ui

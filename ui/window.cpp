@@ -1,0 +1,283 @@
+#include "ui/window.h"
+
+#include "ui/automatic_drag.h"
+#include "ui/control_factory.h"
+#include "ui/controls/command_button.h"
+#include "ui/controls/label.h"
+#include "ui/controls/picture_box.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/controls/text_box.h"
+#include "ui/surface.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QPainter>
+
+namespace ui {
+namespace {
+
+bool TakesFocus(ControlKind kind)
+{
+    return kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
+           kind == ControlKind::PictureBox || kind == ControlKind::HScrollBar ||
+           kind == ControlKind::VScrollBar;
+}
+
+} // namespace
+
+Window::Window(const WindowDesign &design) : QWidget(nullptr), design_(design)
+{
+    setObjectName(QString::fromStdString(design.name));
+    setWindowTitle(QString::fromStdString(design.caption));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    if (!design.icon.empty())
+        setWindowIcon(QIcon(QString::fromStdString(design.icon)));
+    const QRect client = PixelRect(design.place);
+    setGeometry(client);
+    setFixedSize(client.size());
+    if (!design.back.isDefault()) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, design.back.toQColor(p.color(QPalette::Window), p));
+        setPalette(p);
+    }
+    if (design.pointer != MousePointer::Default)
+        setCursor(CursorOf(design.pointer));
+    setFont(QFontOf(design.font));
+
+    drag_ = std::make_unique<AutomaticDrag>(*this);
+    const QFont controlFont = QFontOf(design.controlFont.value_or(design.font));
+    for (const ControlSpec &spec : design.controls) {
+        QWidget *w = CreateControl(spec, *this, controlFont);
+        if (!w)
+            continue;
+        w->raise();
+        byName_.emplace(spec.name, w);
+        stack_.push_back(w);
+        if (auto *box = qobject_cast<TextBox *>(w)) {
+            connect(box, &TextBox::dragStarted, this,
+                    [this, box](QPoint global) { drag_->begin(box, global); });
+        }
+    }
+    applyTabOrder();
+}
+
+Window::~Window() = default;
+
+void Window::applyTabOrder()
+{
+    for (const ControlSpec &spec : design_.controls) {
+        if (!TakesFocus(spec.kind))
+            continue;
+        QWidget &w = control(spec.name);
+        const bool listed =
+            std::find(design_.tabOrder.begin(), design_.tabOrder.end(), spec.name) != design_.tabOrder.end();
+        Qt::FocusPolicy policy = Qt::NoFocus;
+        switch (spec.kind) {
+        case ControlKind::TextBox:
+            if (spec.dragsAutomatically)
+                policy = listed ? Qt::TabFocus : Qt::NoFocus;
+            else
+                policy = listed ? Qt::StrongFocus : Qt::ClickFocus;
+            break;
+        case ControlKind::PictureBox:
+            policy = listed ? Qt::TabFocus : Qt::NoFocus;
+            break;
+        default:
+            policy = listed ? Qt::StrongFocus : Qt::ClickFocus;
+            break;
+        }
+        w.setFocusPolicy(policy);
+    }
+    for (std::size_t i = 1; i < design_.tabOrder.size(); ++i)
+        setTabOrder(&control(design_.tabOrder[i - 1]), &control(design_.tabOrder[i]));
+}
+
+void Window::focusOnOpen()
+{
+    if (!design_.focus.empty()) {
+        control(design_.focus).setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (const std::string &name : design_.tabOrder) {
+        QWidget &w = control(name);
+        if (w.isEnabled() && !w.isHidden()) {
+            w.setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QWidget *Window::findControl(std::string_view name) const
+{
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+QWidget &Window::control(std::string_view name) const
+{
+    QWidget *w = findControl(name);
+    if (!w)
+        qFatal("Window %s has no control %.*s", design_.name.c_str(), int(name.size()), name.data());
+    return *w;
+}
+
+QWidget &Window::control(std::string_view arrayName, int index) const
+{
+    return control(IndexedName(arrayName, index));
+}
+
+template <class Kind> Kind &Window::typed(std::string_view name, const char *kindName) const
+{
+    auto *w = qobject_cast<Kind *>(&control(name));
+    if (!w)
+        qFatal("Control %.*s of window %s is not a %s", int(name.size()), name.data(), design_.name.c_str(),
+               kindName);
+    return *w;
+}
+
+TextBox &Window::textBox(std::string_view name) const
+{
+    return typed<TextBox>(name, "text box");
+}
+TextBox &Window::textBox(std::string_view arrayName, int index) const
+{
+    return textBox(IndexedName(arrayName, index));
+}
+CommandButton &Window::button(std::string_view name) const
+{
+    return typed<CommandButton>(name, "button");
+}
+Label &Window::label(std::string_view name) const
+{
+    return typed<Label>(name, "label");
+}
+PictureBox &Window::pictureBox(std::string_view name) const
+{
+    return typed<PictureBox>(name, "picture box");
+}
+PictureBox &Window::pictureBox(std::string_view arrayName, int index) const
+{
+    return pictureBox(IndexedName(arrayName, index));
+}
+ScrollBar &Window::scrollBar(std::string_view name) const
+{
+    return typed<ScrollBar>(name, "scroll bar");
+}
+
+QWidget *Window::controlAt(QPoint position) const
+{
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        if (!(*it)->isHidden() && (*it)->geometry().contains(position))
+            return *it;
+    }
+    return nullptr;
+}
+
+core::Text Window::text(std::string_view box) const
+{
+    return textBox(box).text().toStdString();
+}
+
+void Window::setText(std::string_view box, const core::Text &text)
+{
+    textBox(box).setText(QString::fromStdString(text));
+}
+
+core::Text Window::text(std::string_view arrayName, int index) const
+{
+    return text(IndexedName(arrayName, index));
+}
+
+void Window::setText(std::string_view arrayName, int index, const core::Text &text)
+{
+    setText(IndexedName(arrayName, index), text);
+}
+
+void Window::onClick(std::string_view name, std::function<void()> handler)
+{
+    QWidget &w = control(name);
+    if (auto *box = qobject_cast<TextBox *>(&w))
+        connect(box, &TextBox::clicked, this, handler);
+    else if (auto *button = qobject_cast<CommandButton *>(&w))
+        connect(button, &QPushButton::clicked, this, handler);
+    else if (auto *label = qobject_cast<Label *>(&w))
+        connect(label, &Label::clicked, this, handler);
+    else if (auto *picture = qobject_cast<PictureBox *>(&w))
+        connect(picture, &PictureBox::clicked, this, handler);
+    else
+        qFatal("Control %.*s of window %s has no Click", int(name.size()), name.data(), design_.name.c_str());
+}
+
+void Window::onArrayClick(std::string_view arrayName, std::function<void(int index)> handler)
+{
+    bool bound = false;
+    for (const ControlSpec &spec : design_.controls) {
+        const auto member = ArrayMemberOf(spec.name);
+        if (member && member->arrayName == arrayName) {
+            onClick(spec.name, [handler, index = member->index] { handler(index); });
+            bound = true;
+        }
+    }
+    if (!bound)
+        qFatal("Window %s has no control array %.*s", design_.name.c_str(), int(arrayName.size()),
+               arrayName.data());
+}
+
+void Window::onChange(std::string_view name, std::function<void()> handler)
+{
+    connect(&scrollBar(name), &ScrollBar::change, this, handler);
+}
+
+void Window::onScroll(std::string_view name, std::function<void()> handler)
+{
+    connect(&scrollBar(name), &ScrollBar::scroll, this, handler);
+}
+
+void Window::onDragOver(std::string_view name, std::function<void(const DragReport &)> handler)
+{
+    dragOverHandlers_[&control(name)] = std::move(handler);
+}
+
+void Window::reportDragOver(QWidget *target, QWidget *source, QPoint position, DragState state)
+{
+    const auto it = dragOverHandlers_.find(target);
+    if (it == dragOverHandlers_.end())
+        return;
+    const QPoint inTarget = position - target->pos();
+    it->second(DragReport{source, TwipsOfPixels(inTarget.x()), TwipsOfPixels(inTarget.y()), state});
+}
+
+QFont Window::windowFont() const
+{
+    return QFontOf(design_.font);
+}
+
+// Printed text is kept and drawn again whenever the surface is repainted, so nothing the user printed is
+// lost when another window passes over this one (as if the window's AutoRedraw were on).
+void Window::printText(const QString &text, bool endsLine)
+{
+    const QFontMetrics metrics(windowFont());
+    if (!text.isEmpty()) {
+        printed_.push_back(PrintedText{printPosition_, text});
+        printPosition_.rx() += metrics.horizontalAdvance(text);
+        update();
+    }
+    if (endsLine)
+        printPosition_ = QPoint(0, printPosition_.y() + metrics.lineSpacing());
+}
+
+void Window::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintSurface(painter, design_, printed_, windowFont(), design_.fore.toQColor(QColor(0, 0, 0), palette()));
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit unloaded();
+}
+
+} // namespace ui

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/numeric_text.h"
+#include "ui/window_design.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+class AutomaticDrag;
+class CommandButton;
+class Label;
+class PictureBox;
+class ScrollBar;
+class TextBox;
+
+// The state that a DragOver report carries: the pointer entered the control, left it, or moved over it.
+enum class DragState { Enter = 0, Leave = 1, Over = 2 };
+
+struct DragReport
+{
+    QWidget *source = nullptr; // the dragged control
+    int x = 0;                 // the pointer in the reporting control, in twips
+    int y = 0;
+    DragState state = DragState::Over;
+};
+
+// Text printed on the window's surface (PrintOnWindow), at a place in logical pixels.
+struct PrintedText
+{
+    QPoint position; // top left corner of the text
+    QString text;
+};
+
+// A top-level window built from its design: fixed client size, a close box, no minimise or maximise button,
+// its controls created in stacking order with their design values. A window unit derives from it, binds its
+// handlers by control name in its constructor, and may override load().
+//
+//   class Trafos : public ui::Window {
+//   public:
+//       Trafos() : Window(trafosDesign)
+//       {
+//           onClick("Command1", [this] { calculate(); });
+//           onClick("wynik", [this] { setText("wynik", ""); });
+//       }
+//   };
+//
+// Lines, shapes and printed text are drawn on the window's own surface, beneath every windowed control.
+class Window : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The design must outlive the window (designs are constant tables of their units).
+    explicit Window(const WindowDesign &design);
+    ~Window() override;
+
+    const WindowDesign &design() const { return design_; }
+    const std::string &kind() const { return design_.name; }
+
+    // Controls by design name; the typed lookups end the program with a message when the name or the kind
+    // is wrong, which only a faulty unit can cause.
+    QWidget *findControl(std::string_view name) const;
+    QWidget &control(std::string_view name) const;
+    QWidget &control(std::string_view arrayName, int index) const;
+    TextBox &textBox(std::string_view name) const;
+    TextBox &textBox(std::string_view arrayName, int index) const;
+    CommandButton &button(std::string_view name) const;
+    Label &label(std::string_view name) const;
+    PictureBox &pictureBox(std::string_view name) const;
+    PictureBox &pictureBox(std::string_view arrayName, int index) const;
+    ScrollBar &scrollBar(std::string_view name) const;
+    // The windowed controls, bottom to top.
+    const std::vector<QWidget *> &controls() const { return stack_; }
+    // The topmost visible windowed control at a point of the client area, or nothing.
+    QWidget *controlAt(QPoint position) const;
+
+    // A text box's text as a core text (UTF-8), and back.
+    core::Text text(std::string_view box) const;
+    void setText(std::string_view box, const core::Text &text);
+    core::Text text(std::string_view arrayName, int index) const;
+    void setText(std::string_view arrayName, int index, const core::Text &text);
+
+    // Handlers: the Click of a text box, button, label or picture box; the Change and Scroll of a scroll
+    // bar; the DragOver of any windowed control. An array handler is bound to every member of the array and
+    // receives the member's index.
+    void onClick(std::string_view control, std::function<void()> handler);
+    void onArrayClick(std::string_view arrayName, std::function<void(int index)> handler);
+    void onChange(std::string_view scrollBar, std::function<void()> handler);
+    void onScroll(std::string_view scrollBar, std::function<void()> handler);
+    void onDragOver(std::string_view control, std::function<void(const DragReport &)> handler);
+
+    // The print surface (see PrintOnWindow).
+    QPoint printPosition() const { return printPosition_; }
+    const std::vector<PrintedText> &printedTexts() const { return printed_; }
+    void printText(const QString &text, bool endsLine);
+    QFont windowFont() const;
+
+    // The drag in progress, if any.
+    const AutomaticDrag &drag() const { return *drag_; }
+
+    // Run by ShowWindow: the window's Load, once per instance, before it is shown.
+    void runLoad() { load(); }
+    // Puts the focus where the design wants it when the window opens.
+    void focusOnOpen();
+
+signals:
+    void unloaded();
+
+protected:
+    virtual void load() {}
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class AutomaticDrag;
+    template <class Kind> Kind &typed(std::string_view name, const char *kindName) const;
+    void applyTabOrder();
+    void reportDragOver(QWidget *target, QWidget *source, QPoint position, DragState state);
+
+    const WindowDesign &design_;
+    std::map<std::string, QWidget *, std::less<>> byName_;
+    std::vector<QWidget *> stack_;
+    std::map<const QWidget *, std::function<void(const DragReport &)>> dragOverHandlers_;
+    std::unique_ptr<AutomaticDrag> drag_;
+    QPoint printPosition_;
+    std::vector<PrintedText> printed_;
+};
+
+} // namespace ui
