@@ -30,7 +30,8 @@ const WindowDesign opornik2Design{
             BandBox("k33", {3360, 1080, 375, 675}),
             BandBox("K4", {4260, 1020, 375, 795}),
         },
-        // The instruction and the reading line, bottom to top: each digit box and the multiplier box lie above
+        // The instruction and the reading line, bottom to top: each digit box and the multiplier box lie
+        // above
         // the box before them, so that their texts read as one number.
         {
             label("Label2", "         Kliknij na kolory które masz na oporniku i odczytaj wartość R=",

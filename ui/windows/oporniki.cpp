@@ -32,7 +32,8 @@ const WindowDesign opornikiDesign{
             BandBox("k33", {2460, 960, 375, 675}),
             BandBox("K4", {3360, 960, 375, 675}),
         },
-        // The instruction and the reading line, bottom to top: each digit box and the multiplier box lie above
+        // The instruction and the reading line, bottom to top: each digit box and the multiplier box lie
+        // above
         // the box before them, so that their texts read as one number; the point mark between the digits lies
         // above both digit boxes, so that all of it shows.
         {
