@@ -107,7 +107,7 @@ private slots:
     void initTestCase()
     {
         testMessages = qInstallMessageHandler(QuietOffscreen);
-        ui::InitialiseToolkit(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+        ui::InitialiseToolkit(*qApp);
         QApplication::setQuitOnLastWindowClosed(false);
         ui::RegisterWindowKind("oporniki", [] { return new ui::Oporniki; });
         ui::RegisterWindowKind("Opornik2", [] { return new ui::Opornik2; });
@@ -175,14 +175,31 @@ private slots:
         QCOMPARE(BandColour(window, "k33"), RgbOf(Grey));
     }
 
-    void firstColumnHasNoBlack()
+    // The windows as designed: caption with its blanks, client area, icon; the first column has no black.
+    void windowAsDesigned_data()
     {
-        for (const char *kind : {"oporniki", "Opornik2"}) {
-            Window *window = open(kind);
-            QVERIFY(!window->findChild<QWidget *>("b1"));
-            QVERIFY(window->findChild<QWidget *>("b2"));
-            QVERIFY(window->findChild<QWidget *>("b33"));
-        }
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("oporniki") << "oporniki"
+                                  << "               KOD KOLOROWY REZYSTORÓW  ( 4 paskowy )"
+                                  << QRect(84, 104, 392, 382);
+        QTest::newRow("Opornik2") << "Opornik2"
+                                  << "                       KOD KOLOROWY REZYSTORÓW (5 paskowy)"
+                                  << QRect(90, 98, 408, 368);
+    }
+    void windowAsDesigned()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QFETCH(QRect, place);
+        Window *window = open(qPrintable(kind));
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->geometry(), place);
+        QVERIFY(!window->windowIcon().isNull());
+        QVERIFY(!window->findChild<QWidget *>("b1"));
+        QVERIFY(window->findChild<QWidget *>("b2"));
+        QVERIFY(window->findChild<QWidget *>("b33"));
     }
 
     // Every swatch of both multiplier columns, with each reader's own texts for black and blue. On the
