@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace ui {
 
@@ -16,6 +17,9 @@ namespace {
 constexpr int SwatchWidth = 795;
 constexpr int SwatchHeight = 195;
 constexpr int SwatchPitch = 300;
+// The body of the resistor drawing; a band of no colour takes the same colour. A band not chosen yet is
+// grey, the window's colour.
+constexpr std::uint32_t ResistorBody = 0xE0E0E0;
 constexpr std::uint32_t BlankBand = 0xC0C0C0;
 
 constexpr std::array<BandColour, 13> EveryColour{

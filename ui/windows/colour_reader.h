@@ -4,7 +4,6 @@
 #include "ui/print_on_window.h"
 #include "ui/window.h"
 
-#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -15,9 +14,6 @@
 // table, the parts of the resistor drawing, and the steps that write a chosen colour into the reading line
 // and onto the drawing. Each reader names only its places and the rules that differ.
 namespace ui {
-
-// The body colour of the resistor drawing; a band of no colour takes it too.
-inline constexpr std::uint32_t ResistorBody = 0xE0E0E0;
 
 // The swatches of a colour column as design rows: a picture box of 795 x 195 twips for each colour of the
 // column, named by the colour's stem and the column's suffix ("br1", "w33"), in the colour's swatch colour,
