@@ -35,9 +35,9 @@ int DigitOf(BandColour colour)
 
 } // namespace
 
-std::vector<ControlSpec> SwatchColumnRows(SwatchColumn column, int left, int base)
+std::vector<ControlDesign> SwatchColumnRows(SwatchColumn column, int left, int base)
 {
-    std::vector<ControlSpec> rows;
+    std::vector<ControlDesign> rows;
     for (BandColour colour : table::SwatchColumnColours(column)) {
         const TwipRect place{left, base + SwatchPitch * DigitOf(colour), SwatchWidth, SwatchHeight};
         rows.push_back(
@@ -56,12 +56,12 @@ std::vector<std::string> SwatchNames(SwatchColumn column, ColumnOrder order)
     return names;
 }
 
-ControlSpec DrawingShape(std::string name, ShapeKind kind, TwipRect place)
+ControlDesign DrawingShape(std::string name, ShapeKind kind, TwipRect place)
 {
     return shape(std::move(name), kind, place).opaque(ResistorBody);
 }
 
-ControlSpec BandBox(std::string name, TwipRect place)
+ControlDesign BandBox(std::string name, TwipRect place)
 {
     return textBox(std::move(name), place).noBorder().back(BlankBand).disabled();
 }

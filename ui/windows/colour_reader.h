@@ -18,7 +18,7 @@ namespace ui {
 // The swatches of a colour column as design rows: a picture box of 795 x 195 twips for each colour of the
 // column, named by the colour's stem and the column's suffix ("br1", "w33"), in the colour's swatch colour,
 // the swatch of digit d at the top base + 300 x d. The first column has no black swatch.
-std::vector<ControlSpec> SwatchColumnRows(core::SwatchColumn column, int left, int base);
+std::vector<ControlDesign> SwatchColumnRows(core::SwatchColumn column, int left, int base);
 
 enum class ColumnOrder { TopToBottom, BottomToTop };
 
@@ -26,11 +26,11 @@ enum class ColumnOrder { TopToBottom, BottomToTop };
 std::vector<std::string> SwatchNames(core::SwatchColumn column, ColumnOrder order);
 
 // A part of the resistor drawing: a shape with an opaque body-coloured background and the default border.
-ControlSpec DrawingShape(std::string name, ShapeKind kind, TwipRect place);
+ControlDesign DrawingShape(std::string name, ShapeKind kind, TwipRect place);
 
 // A band box of the drawing: a disabled text box without border, grey (the window's colour) until a colour
 // is chosen for its band, showing its colour although disabled.
-ControlSpec BandBox(std::string name, TwipRect place);
+ControlDesign BandBox(std::string name, TwipRect place);
 
 // Design rows or names given in groups, one after another.
 template <class T> std::vector<T> Joined(std::initializer_list<std::vector<T>> groups)

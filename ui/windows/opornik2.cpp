@@ -11,7 +11,7 @@ const WindowDesign opornik2Design{
     .place = {1350, 1470, 6120, 5520},
     .back = 0xC0C0C0,
     .icon = ":/icons/Opornik2.png",
-    .controls = Joined<ControlSpec>({
+    .controls = Joined<ControlDesign>({
         // The resistor drawing and the pointer lines from the columns to the bands.
         {
             DrawingShape("Shape5", ShapeKind::Rectangle, {240, 1320, 792, 132}),

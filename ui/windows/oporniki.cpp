@@ -15,7 +15,7 @@ const WindowDesign opornikiDesign{
     .font = fonts::bold975,
     .controlFont = DefaultFont,
     .icon = ":/icons/oporniki.png",
-    .controls = Joined<ControlSpec>({
+    .controls = Joined<ControlDesign>({
         // The resistor drawing and the pointer lines from the columns to the bands.
         {
             DrawingShape("Shape5", ShapeKind::Rectangle, {240, 1200, 432, 132}),
