@@ -1,6 +1,7 @@
 #include "ui/control_factory.h"
 
 #include "ui/controls/command_button.h"
+#include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
@@ -128,10 +129,12 @@ QWidget *CreateControl(const ControlSpec &spec, QWidget &window, const QFont &de
         break;
     case ControlKind::Line:
     case ControlKind::Shape:
-        return nullptr;
+        w = new Graphic(spec, &window);
+        break;
     }
     w->setObjectName(QString::fromStdString(spec.name));
-    w->setGeometry(PixelRect(spec.place));
+    w->setGeometry(spec.kind == ControlKind::Line || spec.kind == ControlKind::Shape ? Graphic::AreaOf(spec)
+                                                                                     : PixelRect(spec.place));
     w->setFont(spec.fontSpec ? QFontOf(*spec.fontSpec) : defaultFont);
     if (spec.mousePointer != MousePointer::Default)
         w->setCursor(CursorOf(spec.mousePointer));

@@ -3,6 +3,7 @@
 #include "ui/automatic_drag.h"
 #include "ui/control_factory.h"
 #include "ui/controls/command_button.h"
+#include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
@@ -50,10 +51,10 @@ Window::Window(const WindowDesign &design) : QWidget(nullptr), design_(design)
     const QFont controlFont = QFontOf(design.controlFont.value_or(design.font));
     for (const ControlSpec &spec : design.controls) {
         QWidget *w = CreateControl(spec, *this, controlFont);
-        if (!w)
-            continue;
         w->raise();
         byName_.emplace(spec.name, w);
+        if (qobject_cast<Graphic *>(w))
+            continue; // drawn in its place, but neither found by the pointer nor listed with the controls
         stack_.push_back(w);
         if (auto *box = qobject_cast<TextBox *>(w)) {
             connect(box, &TextBox::dragStarted, this,
@@ -271,7 +272,7 @@ void Window::printText(const QString &text, bool endsLine)
 void Window::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintSurface(painter, design_, printed_, windowFont(), design_.fore.toQColor(QColor(0, 0, 0), palette()));
+    PaintSurface(painter, printed_, windowFont(), design_.fore.toQColor(QColor(0, 0, 0), palette()));
 }
 
 void Window::closeEvent(QCloseEvent *event)

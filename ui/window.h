@@ -52,7 +52,8 @@ struct PrintedText
 //       }
 //   };
 //
-// Lines, shapes and printed text are drawn on the window's own surface, beneath every windowed control.
+// Printed text is drawn on the window's own surface, beneath every control; lines and shapes are drawn in
+// their places in the stacking order.
 class Window : public QWidget
 {
     Q_OBJECT
