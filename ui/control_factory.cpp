@@ -1,5 +1,6 @@
 #include "ui/control_factory.h"
 
+#include "ui/caption_fit.h"
 #include "ui/controls/command_button.h"
 #include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
@@ -140,6 +141,10 @@ QWidget *CreateControl(const ControlSpec &spec, QWidget &window, const QFont &de
         w->setCursor(CursorOf(spec.mousePointer));
     w->setEnabled(spec.isEnabled);
     w->setHidden(!spec.isVisible);
+    if (auto *button = qobject_cast<CommandButton *>(w))
+        CondenseToFit(*button);
+    else if (auto *label = qobject_cast<Label *>(w))
+        CondenseToFit(*label);
     return w;
 }
 
