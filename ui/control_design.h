@@ -66,125 +66,31 @@ public:
     bool autoRedraw = false;
 
     // Builders, to chain on a row of a design.
-    ControlSpec &&caption(std::string t) &&
-    {
-        text = std::move(t);
-        return std::move(*this);
-    }
-    ControlSpec &&back(DesignColour c) &&
-    {
-        backColour = c;
-        return std::move(*this);
-    }
-    ControlSpec &&fore(DesignColour c) &&
-    {
-        foreColour = c;
-        return std::move(*this);
-    }
-    ControlSpec &&font(const FontSpec &f) &&
-    {
-        fontSpec = f;
-        return std::move(*this);
-    }
-    ControlSpec &&align(Alignment a) &&
-    {
-        alignment = a;
-        return std::move(*this);
-    }
-    ControlSpec &&centred() &&
-    {
-        alignment = Alignment::Centre;
-        return std::move(*this);
-    }
-    ControlSpec &&rightAligned() &&
-    {
-        alignment = Alignment::Right;
-        return std::move(*this);
-    }
-    ControlSpec &&locked() &&
-    {
-        isLocked = true;
-        return std::move(*this);
-    }
-    ControlSpec &&disabled() &&
-    {
-        isEnabled = false;
-        return std::move(*this);
-    }
-    ControlSpec &&hidden() &&
-    {
-        isVisible = false;
-        return std::move(*this);
-    }
-    ControlSpec &&noBorder() &&
-    {
-        hasBorder = false;
-        return std::move(*this);
-    }
-    ControlSpec &&pointer(MousePointer p) &&
-    {
-        mousePointer = p;
-        return std::move(*this);
-    }
-    ControlSpec &&dragAutomatic() &&
-    {
-        dragsAutomatically = true;
-        return std::move(*this);
-    }
-    ControlSpec &&range(int min, int max) &&
-    {
-        minimum = min;
-        maximum = max;
-        return std::move(*this);
-    }
-    ControlSpec &&startValue(int v) &&
-    {
-        value = v;
-        return std::move(*this);
-    }
-    ControlSpec &&steps(int small, int large) &&
-    {
-        smallChange = small;
-        largeChange = large;
-        return std::move(*this);
-    }
-    ControlSpec &&colour(DesignColour c) &&
-    {
-        lineColour = c;
-        return std::move(*this);
-    }
-    ControlSpec &&width(int pixels) &&
-    {
-        lineWidth = pixels;
-        return std::move(*this);
-    }
-    ControlSpec &&maskPenMode() &&
-    {
-        maskPen = true;
-        return std::move(*this);
-    }
-    ControlSpec &&opaque(DesignColour c) &&
-    {
-        backOpaque = true;
-        backColour = c;
-        return std::move(*this);
-    }
-    ControlSpec &&solidFill(DesignColour c = {}) &&
-    {
-        fillSolid = true;
-        fillColour = c;
-        return std::move(*this);
-    }
-    ControlSpec &&image(std::string resource) &&
-    {
-        picture = std::move(resource);
-        return std::move(*this);
-    }
-    ControlSpec &&autoRedrawOn() &&
-    {
-        autoRedraw = true;
-        return std::move(*this);
-    }
+    // clang-format off
+    ControlSpec &&caption(std::string t) && { text = std::move(t); return std::move(*this); }
+    ControlSpec &&back(DesignColour c) && { backColour = c; return std::move(*this); }
+    ControlSpec &&fore(DesignColour c) && { foreColour = c; return std::move(*this); }
+    ControlSpec &&font(const FontSpec &f) && { fontSpec = f; return std::move(*this); }
+    ControlSpec &&align(Alignment a) && { alignment = a; return std::move(*this); }
+    ControlSpec &&centred() && { alignment = Alignment::Centre; return std::move(*this); }
+    ControlSpec &&rightAligned() && { alignment = Alignment::Right; return std::move(*this); }
+    ControlSpec &&locked() && { isLocked = true; return std::move(*this); }
+    ControlSpec &&disabled() && { isEnabled = false; return std::move(*this); }
+    ControlSpec &&hidden() && { isVisible = false; return std::move(*this); }
+    ControlSpec &&noBorder() && { hasBorder = false; return std::move(*this); }
+    ControlSpec &&pointer(MousePointer p) && { mousePointer = p; return std::move(*this); }
+    ControlSpec &&dragAutomatic() && { dragsAutomatically = true; return std::move(*this); }
+    ControlSpec &&range(int min, int max) && { minimum = min; maximum = max; return std::move(*this); }
+    ControlSpec &&startValue(int v) && { value = v; return std::move(*this); }
+    ControlSpec &&steps(int small, int large) && { smallChange = small; largeChange = large; return std::move(*this); }
+    ControlSpec &&colour(DesignColour c) && { lineColour = c; return std::move(*this); }
+    ControlSpec &&width(int pixels) && { lineWidth = pixels; return std::move(*this); }
+    ControlSpec &&maskPenMode() && { maskPen = true; return std::move(*this); }
+    ControlSpec &&opaque(DesignColour c) && { backOpaque = true; backColour = c; return std::move(*this); }
+    ControlSpec &&solidFill(DesignColour c = {}) && { fillSolid = true; fillColour = c; return std::move(*this); }
+    ControlSpec &&image(std::string resource) && { picture = std::move(resource); return std::move(*this); }
+    ControlSpec &&autoRedrawOn() && { autoRedraw = true; return std::move(*this); }
+    // clang-format on
 };
 
 // The rows of a design, one function per control kind.
