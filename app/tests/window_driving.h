@@ -50,12 +50,13 @@ inline void Click(const ui::Window &window, const char *control)
     QTest::mouseClick(&Control(window, control), Qt::LeftButton);
 }
 
-// Clicks into the box, selects what it holds and types the text over it.
+// Clicks into the box, deletes what it holds and types the text.
 inline void TypeInto(const ui::Window &window, const char *box, const QString &text)
 {
     ui::TextBox &target = window.textBox(box);
     QTest::mouseClick(&target, Qt::LeftButton);
     QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&target, Qt::Key_Backspace);
     QTest::keyClicks(&target, text);
 }
 
