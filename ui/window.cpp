@@ -181,9 +181,13 @@ core::Text Window::text(std::string_view box) const
     return textBox(box).text().toStdString();
 }
 
+// A written text shows from its beginning, as a box does that is given a new text: the caret goes to the
+// start (a long result such as 22,3606797749979 shows its leading digits, not its last ones).
 void Window::setText(std::string_view box, const core::Text &text)
 {
-    textBox(box).setText(QString::fromStdString(text));
+    TextBox &target = textBox(box);
+    target.setText(QString::fromStdString(text));
+    target.setCursorPosition(0);
 }
 
 core::Text Window::text(std::string_view arrayName, int index) const

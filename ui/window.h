@@ -83,7 +83,7 @@ public:
     // The topmost visible windowed control at a point of the client area, or nothing.
     QWidget *controlAt(QPoint position) const;
 
-    // A text box's text as a core text (UTF-8), and back.
+    // A text box's text as a core text (UTF-8), and back; a written text shows from its start.
     core::Text text(std::string_view box) const;
     void setText(std::string_view box, const core::Text &text);
     core::Text text(std::string_view arrayName, int index) const;

@@ -143,6 +143,16 @@ private slots:
         QCOMPARE(stack.controlAt(QPoint(50, 15)), &stack.label("Under"));
     }
 
+    void writtenTextShowsFromItsStart()
+    {
+        TextBox &text3 = window->textBox("Text3");
+        text3.setFocus();
+        QTest::keyClicks(&text3, "123456789");
+        window->setText("Text3", "22,3606797749979");
+        QCOMPARE(text3.text(), QStringLiteral("22,3606797749979"));
+        QCOMPARE(text3.cursorPosition(), 0);
+    }
+
     void laterControlsLieAbove()
     {
         QCOMPARE(window->controlAt(QPoint(205, 120)), &window->textBox("Text2"));
