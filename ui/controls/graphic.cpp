@@ -12,7 +12,7 @@ namespace {
 
 const QColor Black(0, 0, 0);
 
-void PaintLine(QPainter &painter, const ControlSpec &line)
+void PaintLine(QPainter &painter, const ControlDesign &line)
 {
     QPen pen(line.lineColour.toQColor(Black), std::max(1, line.lineWidth));
     pen.setCapStyle(Qt::FlatCap);
@@ -23,7 +23,7 @@ void PaintLine(QPainter &painter, const ControlSpec &line)
     painter.drawLine(PixelLine(line.ends));
 }
 
-void PaintShape(QPainter &painter, const ControlSpec &shape)
+void PaintShape(QPainter &painter, const ControlDesign &shape)
 {
     // The border's pen lies inside the shape's box, as the designs' boxes are outer sizes.
     const int w = std::max(1, shape.lineWidth);
@@ -46,19 +46,19 @@ void PaintShape(QPainter &painter, const ControlSpec &shape)
 
 } // namespace
 
-Graphic::Graphic(ControlSpec spec, QWidget *parent) : QWidget(parent), spec_(std::move(spec))
+Graphic::Graphic(ControlDesign design, QWidget *parent) : QWidget(parent), design_(std::move(design))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 
-QRect Graphic::AreaOf(const ControlSpec &spec)
+QRect Graphic::AreaOf(const ControlDesign &design)
 {
-    if (spec.kind != ControlKind::Line)
-        return PixelRect(spec.place);
+    if (design.kind != ControlKind::Line)
+        return PixelRect(design.place);
     // A line's pen reaches its width beyond the two ends on every side.
-    const int reach = std::max(1, spec.lineWidth);
-    const QLine l = PixelLine(spec.ends);
+    const int reach = std::max(1, design.lineWidth);
+    const QLine l = PixelLine(design.ends);
     return QRect(QPoint(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2())),
                  QPoint(std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2())))
         .adjusted(-reach, -reach, reach, reach);
@@ -68,10 +68,10 @@ void Graphic::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.translate(-pos()); // the design's places are in the window's pixels
-    if (spec_.kind == ControlKind::Line)
-        PaintLine(painter, spec_);
+    if (design_.kind == ControlKind::Line)
+        PaintLine(painter, design_);
     else
-        PaintShape(painter, spec_);
+        PaintShape(painter, design_);
 }
 
 } // namespace ui

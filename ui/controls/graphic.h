@@ -13,18 +13,18 @@ class Graphic : public QWidget
     Q_OBJECT
 
 public:
-    Graphic(ControlSpec spec, QWidget *parent);
+    Graphic(ControlDesign design, QWidget *parent);
 
-    const ControlSpec &spec() const { return spec_; }
+    const ControlDesign &design() const { return design_; }
 
     // Where a line or shape of the design paints on its window, in logical pixels.
-    static QRect AreaOf(const ControlSpec &spec);
+    static QRect AreaOf(const ControlDesign &design);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    ControlSpec spec_;
+    ControlDesign design_;
 };
 
 } // namespace ui

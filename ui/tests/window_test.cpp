@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -309,6 +310,35 @@ private slots:
         QCOMPARE(first.pixelColor(320, 15), QColor(0xFF, 0, 0));
         window->repaint();
         QCOMPARE(window->grab().toImage(), first);
+    }
+
+    // A picture is drawn at the box's top left corner without scaling; a system colour comes from the
+    // palette.
+    void pictureBoxesAndSystemColours()
+    {
+        QTemporaryDir directory;
+        const QString path = directory.filePath("picture.png");
+        QPixmap picture(10, 6);
+        picture.fill(QColor(0, 0, 0xFF));
+        QVERIFY(picture.save(path));
+        static WindowDesign design;
+        design = WindowDesign{
+            .name = "pictures",
+            .caption = "Obrazek",
+            .place = {0, 0, 1500, 1500},
+            .controls = {pictureBox("Picture1", {150, 150, 600, 450})
+                             .back(0xFFFFFF)
+                             .noBorder()
+                             .image(path.toStdString()),
+                         button("Command2", "srebrny", {150, 900, 795, 240}).back(0x80000005)},
+        };
+        Window w(design);
+        const QImage image = w.grab().toImage();
+        QCOMPARE(image.pixelColor(10, 10), QColor(0, 0, 0xFF));
+        QCOMPARE(image.pixelColor(19, 15), QColor(0, 0, 0xFF));
+        QCOMPARE(image.pixelColor(20, 15), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(image.pixelColor(19, 16), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(w.button("Command2").palette().color(QPalette::Button), w.palette().color(QPalette::Base));
     }
 };
 
