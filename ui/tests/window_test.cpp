@@ -1,7 +1,7 @@
 #include "probe_window.h"
 #include "ui/automatic_drag.h"
-#include "ui/controls/graphic.h"
 #include "ui/controls/command_button.h"
+#include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
@@ -104,7 +104,8 @@ private slots:
         // Lines and shapes are found by name, but neither listed with the controls nor under the pointer.
         QWidget *line1 = window->findControl("Line1");
         QVERIFY(qobject_cast<Graphic *>(line1));
-        QVERIFY(std::find(window->controls().begin(), window->controls().end(), line1) == window->controls().end());
+        QVERIFY(std::find(window->controls().begin(), window->controls().end(), line1) ==
+                window->controls().end());
         QCOMPARE(window->controlAt(QPoint(50, 30)), nullptr);
     }
 
