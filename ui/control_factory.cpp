@@ -1,5 +1,6 @@
 #include "ui/control_factory.h"
 
+#include "ui/caption_fit.h"
 #include "ui/controls/command_button.h"
 #include "ui/controls/label.h"
 #include "ui/controls/picture_box.h"
@@ -137,6 +138,10 @@ QWidget *CreateControl(const ControlDesign &row, QWidget &window, const QFont &d
         w->setCursor(CursorOf(row.mousePointer));
     w->setEnabled(row.isEnabled);
     w->setHidden(!row.isVisible);
+    if (auto *button = qobject_cast<CommandButton *>(w))
+        CondenseToFit(*button);
+    else if (auto *label = qobject_cast<Label *>(w))
+        CondenseToFit(*label);
     return w;
 }
 
