@@ -2,12 +2,14 @@
 
 #include "app/main_menu.h"
 #include "ui/window_registry.h"
+#include "ui/windows/suwak.h"
 
 namespace app {
 
 void RegisterWindowKinds()
 {
     ui::RegisterWindowKind("ostrel", [] { return new MainMenu; });
+    ui::RegisterWindowKind("suwak", [] { return new ui::Suwak; });
 }
 
 void StartUp()
