@@ -2,6 +2,8 @@
 
 #include "app/main_menu.h"
 #include "ui/window_registry.h"
+#include "ui/windows/opornik2.h"
+#include "ui/windows/oporniki.h"
 #include "ui/windows/suwak.h"
 
 namespace app {
@@ -9,6 +11,8 @@ namespace app {
 void RegisterWindowKinds()
 {
     ui::RegisterWindowKind("ostrel", [] { return new MainMenu; });
+    ui::RegisterWindowKind("oporniki", [] { return new ui::Oporniki; });
+    ui::RegisterWindowKind("Opornik2", [] { return new ui::Opornik2; });
     ui::RegisterWindowKind("suwak", [] { return new ui::Suwak; });
 }
 
