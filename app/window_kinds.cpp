@@ -8,6 +8,7 @@
 #include "ui/windows/nomogram.h"
 #include "ui/windows/opornik2.h"
 #include "ui/windows/oporniki.h"
+#include "ui/windows/suwak.h"
 #include "ui/windows/trafos.h"
 
 namespace app {
@@ -22,6 +23,7 @@ void RegisterWindowKinds()
     ui::RegisterWindowKind("Nomogram", [] { return new ui::Nomogram; });
     ui::RegisterWindowKind("oporniki", [] { return new ui::Oporniki; });
     ui::RegisterWindowKind("Opornik2", [] { return new ui::Opornik2; });
+    ui::RegisterWindowKind("suwak", [] { return new ui::Suwak; });
 }
 
 void StartUp()
