@@ -11,6 +11,7 @@ constexpr std::nullopt_t none = std::nullopt;
 struct ColourRow
 {
     BandColour colour;
+    std::string_view polishName;
     std::optional<std::string_view> swatchNameStem;
     std::optional<ToleranceButton> toleranceButton;
     std::optional<std::string_view> digit;
@@ -20,20 +21,20 @@ struct ColourRow
 
 // clang-format off
 constexpr std::array<ColourRow, 13> Colours{{
-    // colour              stem  tolerance button                          digit swatch colour        band colour
-    {BandColour::Black,    "b",  none,                                     "0",  Colour{0x00000000}, PaletteColour(0)},
-    {BandColour::Brown,    "br", ToleranceButton{"BRAZOWA", "BRAZOWA"},     "1",  Colour{0x00000080}, PaletteColour(4)},
-    {BandColour::Red,      "c",  ToleranceButton{"CZERWONA", "CZERWONA"},   "2",  Colour{0x000000FF}, PaletteColour(12)},
-    {BandColour::Orange,   "P",  none,                                     "3",  Colour{0x000080FF}, Colour{0x000080FF}},
-    {BandColour::Yellow,   "z",  none,                                     "4",  Colour{0x0000FFFF}, PaletteColour(14)},
-    {BandColour::Green,    "zi", ToleranceButton{"ZIELONA", "ZIELONA"},     "5",  Colour{0x0000C000}, PaletteColour(2)},
-    {BandColour::Blue,     "n",  ToleranceButton{"NIEBIESKA", "NIEBIESKA"}, "6",  Colour{0x00FF0000}, PaletteColour(9)},
-    {BandColour::Violet,   "f",  ToleranceButton{"FIOLETOWA", "FIOLETOWA"}, "7",  Colour{0x00C000C0}, PaletteColour(5)},
-    {BandColour::Grey,     "sz", none,                                     "8",  Colour{0x00808080}, PaletteColour(8)},
-    {BandColour::White,    "w",  none,                                     "9",  Colour{0x00FFFFFF}, PaletteColour(15)},
-    {BandColour::Gold,     none, ToleranceButton{"ZŁOTY", "ZŁOTY"},         none, none,               PaletteColour(6)},
-    {BandColour::Silver,   none, ToleranceButton{"SREBRNY", "SREBRNY"},     none, none,               PaletteColour(8)},
-    {BandColour::NoColour, none, ToleranceButton{"BRAK", "BRAK KOLORU"},    none, none,               Colour{0x00E0E0E0}},
+    // colour              Polish name            stem  tolerance button                          digit swatch colour        band colour
+    {BandColour::Black,    "czarny",              "b",  none,                                     "0",  Colour{0x00000000}, PaletteColour(0)},
+    {BandColour::Brown,    "brązowy",             "br", ToleranceButton{"BRAZOWA", "BRAZOWA"},     "1",  Colour{0x00000080}, PaletteColour(4)},
+    {BandColour::Red,      "czerwony",            "c",  ToleranceButton{"CZERWONA", "CZERWONA"},   "2",  Colour{0x000000FF}, PaletteColour(12)},
+    {BandColour::Orange,   "pomarańczowy",        "P",  none,                                     "3",  Colour{0x000080FF}, Colour{0x000080FF}},
+    {BandColour::Yellow,   "żółty",               "z",  none,                                     "4",  Colour{0x0000FFFF}, PaletteColour(14)},
+    {BandColour::Green,    "zielony",             "zi", ToleranceButton{"ZIELONA", "ZIELONA"},     "5",  Colour{0x0000C000}, PaletteColour(2)},
+    {BandColour::Blue,     "niebieski",           "n",  ToleranceButton{"NIEBIESKA", "NIEBIESKA"}, "6",  Colour{0x00FF0000}, PaletteColour(9)},
+    {BandColour::Violet,   "fioletowy",           "f",  ToleranceButton{"FIOLETOWA", "FIOLETOWA"}, "7",  Colour{0x00C000C0}, PaletteColour(5)},
+    {BandColour::Grey,     "szary",               "sz", none,                                     "8",  Colour{0x00808080}, PaletteColour(8)},
+    {BandColour::White,    "biały",               "w",  none,                                     "9",  Colour{0x00FFFFFF}, PaletteColour(15)},
+    {BandColour::Gold,     "złoty",               none, ToleranceButton{"ZŁOTY", "ZŁOTY"},         none, none,               PaletteColour(6)},
+    {BandColour::Silver,   "srebrny",             none, ToleranceButton{"SREBRNY", "SREBRNY"},     none, none,               PaletteColour(8)},
+    {BandColour::NoColour, "brak koloru",         none, ToleranceButton{"BRAK", "BRAK KOLORU"},    none, none,               Colour{0x00E0E0E0}},
 }};
 // clang-format on
 
@@ -109,6 +110,11 @@ template <class Row, std::size_t N> constexpr bool InColourOrder(const std::arra
 static_assert(InColourOrder(Colours) && InColourOrder(Multipliers) && InColourOrder(Tolerances));
 
 } // namespace
+
+std::string_view PolishName(BandColour colour)
+{
+    return Colours.at(Index(colour)).polishName;
+}
 
 std::optional<std::string_view> SwatchNameStem(BandColour colour)
 {

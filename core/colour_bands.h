@@ -48,6 +48,9 @@ struct ToleranceButton
 // ask for it. All texts are UTF-8.
 namespace ColourBandTable {
 
+// The colour's name as the windows say it to a screen reader ("brązowy", "brak koloru").
+std::string_view PolishName(BandColour colour);
+
 // The stem of the colour's swatch names ("br" for brown); only the digit colours have swatches.
 std::optional<std::string_view> SwatchNameStem(BandColour colour);
 // The tolerance button of the colour, where there is one.

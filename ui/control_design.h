@@ -36,6 +36,9 @@ public:
     TwipRect place;   // left, top, width, height; for a line its bounding box
     TwipLine ends;    // a line's two ends
     std::string text; // a text box's text or the caption of a button or label (UTF-8)
+    // What assistive technology calls the control: for a box, the caption that labels it in the window; for
+    // a swatch, its colour. Empty: the toolkit's own (a button or a label is known by its caption).
+    std::string accessible;
     DesignColour backColour;
     DesignColour foreColour;
     std::optional<DesignFont> ownFont; // none: the window's font
@@ -68,6 +71,7 @@ public:
     // Builders, to chain on a row of a design.
     // clang-format off
     ControlDesign &&caption(std::string t) && { text = std::move(t); return std::move(*this); }
+    ControlDesign &&accessibleName(std::string n) && { accessible = std::move(n); return std::move(*this); }
     ControlDesign &&back(DesignColour c) && { backColour = c; return std::move(*this); }
     ControlDesign &&fore(DesignColour c) && { foreColour = c; return std::move(*this); }
     ControlDesign &&font(const DesignFont &f) && { ownFont = f; return std::move(*this); }

@@ -134,6 +134,8 @@ QWidget *CreateControl(const ControlDesign &row, QWidget &window, const QFont &d
         break;
     }
     w->setObjectName(QString::fromStdString(row.name));
+    if (!row.accessible.empty())
+        w->setAccessibleName(QString::fromStdString(row.accessible));
     w->setGeometry(row.kind == ControlKind::Line || row.kind == ControlKind::Shape ? Graphic::AreaOf(row)
                                                                                    : PixelRect(row.place));
     w->setFont(row.ownFont ? QFontOf(*row.ownFont) : defaultFont);

@@ -1,4 +1,5 @@
 #include "app/window_kinds.h"
+#include "ui/controls/graphic.h"
 #include "ui/toolkit.h"
 #include "ui/window.h"
 #include "ui/window_registry.h"
@@ -9,11 +10,14 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace ui;
 
 // No caption of a button, and none of a label that holds one line only, is wider than its control, in any
-// window of the program: the stand-in for the design font must not clip what the designs fit.
+// window of the program: the stand-in for the design font must not clip what the designs fit. CTest runs
+// this at the scale factors 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR): the rule holds at each, and every control
+// keeps its design place in the window.
 class CaptionFitTest : public QObject
 {
     Q_OBJECT
@@ -28,6 +32,41 @@ private slots:
     void designFontIsInstalled()
     {
         QCOMPARE(QFontInfo(QFontOf(fonts::bold825)).family(), QString::fromLatin1(SansFamily));
+    }
+
+    // The scale asked for is the one the windows are drawn at.
+    void scaleIsApplied()
+    {
+        const double wanted = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                  ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                  : 1.0;
+        std::unique_ptr<Window> window(CreateWindow(RegisteredWindowKinds().front()));
+        QVERIFY(window);
+        window->show();
+        QCOMPARE(window->devicePixelRatioF(), wanted);
+        const QPixmap picture = window->grab();
+        QCOMPARE(picture.deviceIndependentSize().toSize(), window->size());
+    }
+
+    void controlsKeepTheirPlaces_data() { captionsFit_data(); }
+    void controlsKeepTheirPlaces()
+    {
+        QFETCH(QString, kind);
+        std::unique_ptr<Window> window(CreateWindow(kind.toStdString()));
+        QVERIFY(window);
+        window->show();
+        QStringList moved;
+        for (const ControlDesign &row : window->design().controls) {
+            auto *control = window->findChild<QWidget *>(QString::fromStdString(row.name));
+            QVERIFY2(control, row.name.c_str());
+            const bool graphic = row.kind == ControlKind::Line || row.kind == ControlKind::Shape;
+            const QRect designed = graphic ? Graphic::AreaOf(row) : PixelRect(row.place);
+            if (control->geometry() != designed)
+                moved << QString::fromStdString(row.name);
+            else if (!window->rect().intersects(control->geometry()) && control->isVisibleTo(window.get()))
+                moved << QString::fromStdString(row.name) + QStringLiteral(" (outside)");
+        }
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(", ")));
     }
 
     void captionsFit_data()

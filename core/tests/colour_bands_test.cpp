@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,6 +152,21 @@ TEST(ColourBandTable, OnlyDigitColoursHaveSwatchNames)
     EXPECT_EQ(table::SwatchName(BandColour::Gold, SwatchColumn::Multiplier), std::nullopt);
     EXPECT_EQ(table::SwatchName(BandColour::Silver, SwatchColumn::First), std::nullopt);
     EXPECT_EQ(table::SwatchName(BandColour::NoColour, SwatchColumn::Second), std::nullopt);
+}
+
+TEST(ColourBandTable, PolishNamesOfTheColours)
+{
+    const std::pair<BandColour, std::string_view> names[] = {
+        {BandColour::Black, "czarny"},         {BandColour::Brown, "brązowy"},
+        {BandColour::Red, "czerwony"},         {BandColour::Orange, "pomarańczowy"},
+        {BandColour::Yellow, "żółty"},         {BandColour::Green, "zielony"},
+        {BandColour::Blue, "niebieski"},       {BandColour::Violet, "fioletowy"},
+        {BandColour::Grey, "szary"},           {BandColour::White, "biały"},
+        {BandColour::Gold, "złoty"},           {BandColour::Silver, "srebrny"},
+        {BandColour::NoColour, "brak koloru"},
+    };
+    for (const auto &[colour, name] : names)
+        EXPECT_EQ(table::PolishName(colour), name);
 }
 
 } // namespace

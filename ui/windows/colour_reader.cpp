@@ -40,8 +40,9 @@ std::vector<ControlDesign> SwatchColumnRows(SwatchColumn column, int left, int b
     std::vector<ControlDesign> rows;
     for (BandColour colour : table::SwatchColumnColours(column)) {
         const TwipRect place{left, base + SwatchPitch * DigitOf(colour), SwatchWidth, SwatchHeight};
-        rows.push_back(
-            pictureBox(*table::SwatchName(colour, column), place).back(*table::SwatchColourOf(colour)));
+        rows.push_back(pictureBox(*table::SwatchName(colour, column), place)
+                           .back(*table::SwatchColourOf(colour))
+                           .accessibleName(std::string(table::PolishName(colour))));
     }
     return rows;
 }
@@ -61,9 +62,13 @@ ControlDesign DrawingShape(std::string name, ShapeKind kind, TwipRect place)
     return shape(std::move(name), kind, place).opaque(ResistorBody);
 }
 
-ControlDesign BandBox(std::string name, TwipRect place)
+ControlDesign BandBox(std::string name, TwipRect place, std::string role)
 {
-    return textBox(std::move(name), place).noBorder().back(BlankBand).disabled();
+    return textBox(std::move(name), place)
+        .noBorder()
+        .back(BlankBand)
+        .disabled()
+        .accessibleName(std::move(role));
 }
 
 ColourReaderWindow::ColourReaderWindow(const WindowDesign &design, core::ColourReader reader)
@@ -110,9 +115,17 @@ void ColourReaderWindow::writeTolerance(BandColour colour)
     paintBand("K4", colour);
 }
 
+// The band takes the colour, and its accessible name says it: "pasek 1: żółty".
 void ColourReaderWindow::paintBand(std::string_view bandBox, BandColour colour)
 {
-    textBox(bandBox).setBackColour(table::BandColourOf(colour));
+    TextBox &band = textBox(bandBox);
+    band.setBackColour(table::BandColourOf(colour));
+    const auto row = std::find_if(design().controls.begin(), design().controls.end(),
+                                  [bandBox](const ControlDesign &r) { return r.name == bandBox; });
+    if (row != design().controls.end())
+        band.setAccessibleName(QString::fromStdString(row->accessible + ": ") +
+                               QString::fromUtf8(table::PolishName(colour).data(),
+                                                 static_cast<qsizetype>(table::PolishName(colour).size())));
 }
 
 } // namespace ui

@@ -29,8 +29,9 @@ std::vector<std::string> SwatchNames(core::SwatchColumn column, ColumnOrder orde
 ControlDesign DrawingShape(std::string name, ShapeKind kind, TwipRect place);
 
 // A band box of the drawing: a disabled text box without border, grey (the window's colour) until a colour
-// is chosen for its band, showing its colour although disabled.
-ControlDesign BandBox(std::string name, TwipRect place);
+// is chosen for its band, showing its colour although disabled. Its role ("pasek 1") is its accessible name,
+// followed by the colour once one is chosen ("pasek 1: żółty").
+ControlDesign BandBox(std::string name, TwipRect place, std::string role);
 
 // Design rows or names given in groups, one after another.
 template <class T> std::vector<T> Joined(std::initializer_list<std::vector<T>> groups)

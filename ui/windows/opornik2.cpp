@@ -24,11 +24,11 @@ const WindowDesign opornik2Design{
             line("Line5", {2700, 2400, 3000, 1800}),
             line("Line3", {3720, 2400, 3540, 1740}).maskPenMode(),
             line("Line4", {5220, 2400, 4380, 1740}).maskPenMode(),
-            BandBox("k1", {1740, 1080, 375, 675}),
-            BandBox("k2", {2280, 1080, 375, 675}),
-            BandBox("k3", {2820, 1080, 375, 675}),
-            BandBox("k33", {3360, 1080, 375, 675}),
-            BandBox("K4", {4260, 1020, 375, 795}),
+            BandBox("k1", {1740, 1080, 375, 675}, "pasek 1"),
+            BandBox("k2", {2280, 1080, 375, 675}, "pasek 2"),
+            BandBox("k3", {2820, 1080, 375, 675}, "pasek 3"),
+            BandBox("k33", {3360, 1080, 375, 675}, "pasek mnożnika"),
+            BandBox("K4", {4260, 1020, 375, 795}, "pasek tolerancji"),
         },
         // The instruction and the reading line, bottom to top: each digit box and the multiplier box lie
         // above
@@ -40,11 +40,30 @@ const WindowDesign opornik2Design{
                 .fore(0x0000FF)
                 .font(fonts::plain975),
             label("Label1", "R=", {1140, 480, 372, 252}).font(fonts::plain975),
-            textBox("Text1", {1560, 480, 255, 255}).noBorder().dragAutomatic().font(fonts::plain975),
-            textBox("Text2", {1680, 480, 255, 255}).noBorder().dragAutomatic().font(fonts::plain975),
-            textBox("Text3", {1800, 480, 255, 255}).noBorder().dragAutomatic().font(fonts::plain975),
-            textBox("Text33", {1920, 480, 1575, 255}).noBorder().dragAutomatic().font(fonts::plain975),
-            textBox("Text5", {3540, 480, 675, 255}).noBorder().font(fonts::plain975),
+            textBox("Text1", {1560, 480, 255, 255})
+                .noBorder()
+                .dragAutomatic()
+                .font(fonts::plain975)
+                .accessibleName("R= pierwsza cyfra"),
+            textBox("Text2", {1680, 480, 255, 255})
+                .noBorder()
+                .dragAutomatic()
+                .font(fonts::plain975)
+                .accessibleName("R= druga cyfra"),
+            textBox("Text3", {1800, 480, 255, 255})
+                .noBorder()
+                .dragAutomatic()
+                .font(fonts::plain975)
+                .accessibleName("R= trzecia cyfra"),
+            textBox("Text33", {1920, 480, 1575, 255})
+                .noBorder()
+                .dragAutomatic()
+                .font(fonts::plain975)
+                .accessibleName("R= mnożnik"),
+            textBox("Text5", {3540, 480, 675, 255})
+                .noBorder()
+                .font(fonts::plain975)
+                .accessibleName("tolerancja"),
         },
         SwatchColumnRows(SwatchColumn::First, 240, 2400),
         SwatchColumnRows(SwatchColumn::Second, 1260, 2400),

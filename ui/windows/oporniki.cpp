@@ -27,10 +27,10 @@ const WindowDesign opornikiDesign{
             line("Line2", {1860, 2700, 2100, 1440}).maskPenMode(),
             line("Line3", {2820, 2040, 2640, 1440}).maskPenMode(),
             line("Line4", {4200, 2340, 3480, 1620}).maskPenMode(),
-            BandBox("k1", {1380, 960, 375, 675}),
-            BandBox("k2", {1920, 960, 375, 675}),
-            BandBox("k33", {2460, 960, 375, 675}),
-            BandBox("K4", {3360, 960, 375, 675}),
+            BandBox("k1", {1380, 960, 375, 675}, "pasek 1"),
+            BandBox("k2", {1920, 960, 375, 675}, "pasek 2"),
+            BandBox("k33", {2460, 960, 375, 675}, "pasek mnożnika"),
+            BandBox("K4", {3360, 960, 375, 675}, "pasek tolerancji"),
         },
         // The instruction and the reading line, bottom to top: each digit box and the multiplier box lie
         // above
@@ -44,11 +44,23 @@ const WindowDesign opornikiDesign{
                 .font(fonts::bold825),
             label("Label1", "R=", {600, 480, 372, 228}),
             pictureBox("Picture1", {996, 636, 45, 75}).noBorder().back(0x000000).hidden(),
-            textBox("Text1", {1056, 480, 255, 240}).noBorder().back(0xC0C0C0).dragAutomatic(),
-            textBox("Text2", {1200, 480, 255, 240}).noBorder().back(0xC0C0C0).dragAutomatic(),
+            textBox("Text1", {1056, 480, 255, 240})
+                .noBorder()
+                .back(0xC0C0C0)
+                .dragAutomatic()
+                .accessibleName("R= pierwsza cyfra"),
+            textBox("Text2", {1200, 480, 255, 240})
+                .noBorder()
+                .back(0xC0C0C0)
+                .dragAutomatic()
+                .accessibleName("R= druga cyfra"),
             pictureBox("Picture2", {1176, 636, 45, 75}).noBorder().back(0x000000).hidden(),
-            textBox("Text33", {1320, 480, 1575, 240}).noBorder().back(0xC0C0C0).dragAutomatic(),
-            textBox("Text5", {3180, 480, 675, 240}).noBorder().back(0xC0C0C0),
+            textBox("Text33", {1320, 480, 1575, 240})
+                .noBorder()
+                .back(0xC0C0C0)
+                .dragAutomatic()
+                .accessibleName("R= mnożnik"),
+            textBox("Text5", {3180, 480, 675, 240}).noBorder().back(0xC0C0C0).accessibleName("tolerancja"),
         },
         SwatchColumnRows(SwatchColumn::First, 420, 2640),
         SwatchColumnRows(SwatchColumn::Second, 1440, 2640),

@@ -21,19 +21,22 @@ using ui::Window;
 
 namespace {
 
-// The colours as the reader windows were designed: digit, swatch background and band colour, 0x00BBGGRR.
+// The colours as the reader windows were designed: digit, swatch background and band colour, 0x00BBGGRR;
+// and the colour's name that the swatch and the band box give to a screen reader.
 struct DigitColour
 {
     const char *stem;
     const char *digit;
     std::uint32_t swatch;
     std::uint32_t band;
+    const char *name;
 };
 constexpr DigitColour DigitColours[10] = {
-    {"b", "0", 0x000000, 0x000000}, {"br", "1", 0x000080, 0x000080}, {"c", "2", 0x0000FF, 0x0000FF},
-    {"P", "3", 0x0080FF, 0x0080FF}, {"z", "4", 0x00FFFF, 0x00FFFF},  {"zi", "5", 0x00C000, 0x008000},
-    {"n", "6", 0xFF0000, 0xFF0000}, {"f", "7", 0xC000C0, 0x800080},  {"sz", "8", 0x808080, 0x808080},
-    {"w", "9", 0xFFFFFF, 0xFFFFFF},
+    {"b", "0", 0x000000, 0x000000, "czarny"},    {"br", "1", 0x000080, 0x000080, "brązowy"},
+    {"c", "2", 0x0000FF, 0x0000FF, "czerwony"},  {"P", "3", 0x0080FF, 0x0080FF, "pomarańczowy"},
+    {"z", "4", 0x00FFFF, 0x00FFFF, "żółty"},     {"zi", "5", 0x00C000, 0x008000, "zielony"},
+    {"n", "6", 0xFF0000, 0xFF0000, "niebieski"}, {"f", "7", 0xC000C0, 0x800080, "fioletowy"},
+    {"sz", "8", 0x808080, 0x808080, "szary"},    {"w", "9", 0xFFFFFF, 0xFFFFFF, "biały"},
 };
 constexpr std::uint32_t Grey = 0xC0C0C0;
 constexpr std::uint32_t Gold = 0x008080;
@@ -131,6 +134,7 @@ private slots:
         QTest::addColumn<QString>("digit");
         QTest::addColumn<QString>("bandBox");
         QTest::addColumn<QRgb>("band");
+        QTest::addColumn<QString>("colourName");
         struct Column
         {
             const char *kind, *suffix;
@@ -149,7 +153,8 @@ private slots:
                 const QString swatch = QString::fromLatin1(colour.stem) + QString::fromLatin1(c.suffix);
                 QTest::addRow("%s %s", c.kind, qPrintable(swatch))
                     << c.kind << swatch << ui::PixelRect({c.left, c.base + 300 * d, 795, 195})
-                    << RgbOf(colour.swatch) << c.digitBox << colour.digit << c.bandBox << RgbOf(colour.band);
+                    << RgbOf(colour.swatch) << c.digitBox << colour.digit << c.bandBox << RgbOf(colour.band)
+                    << QString::fromUtf8(colour.name);
             }
         }
     }
@@ -163,14 +168,21 @@ private slots:
         QFETCH(QString, digit);
         QFETCH(QString, bandBox);
         QFETCH(QRgb, band);
+        QFETCH(QString, colourName);
         Window *window = open(qPrintable(kind));
         auto *picture = Control<ui::PictureBox>(window, qPrintable(swatch));
         QCOMPARE(picture->geometry(), place);
         QCOMPARE(picture->palette().color(QPalette::Window).rgb(), swatchColour);
+        QCOMPARE(picture->accessibleName(), colourName);
+        // The band box is known by its place on the resistor ("pasek 1") and then by its colour too.
+        const QString bandRole = QStringLiteral("pasek ") + bandBox.mid(1);
+        QCOMPARE(Control(window, qPrintable(bandBox))->accessibleName(), bandRole);
 
         Click(window, qPrintable(swatch));
         QCOMPARE(Text(window, qPrintable(digitBox)), digit);
         QCOMPARE(BandColour(window, qPrintable(bandBox)), band);
+        QCOMPARE(Control(window, qPrintable(bandBox))->accessibleName(),
+                 bandRole + QStringLiteral(": ") + colourName);
         QCOMPARE(Text(window, "Text33"), QString());
         QCOMPARE(BandColour(window, "k33"), RgbOf(Grey));
     }
