@@ -13,7 +13,8 @@ enum class Failure {
     InvalidArgument, // square root of a negative number
 };
 
-struct CalcFailure {
+struct CalcFailure
+{
     Failure kind;
 };
 

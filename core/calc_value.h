@@ -9,7 +9,8 @@
 
 namespace core {
 
-class CalcValue {
+class CalcValue
+{
 public:
     enum class Kind { Empty, Integer, Single, Double, Text };
 

@@ -5,7 +5,8 @@
 // A 24-bit colour as the window designs write it: 0x00BBGGRR, blue in the high byte.
 namespace core {
 
-struct Colour {
+struct Colour
+{
     std::uint32_t bgr = 0;
 
     constexpr int red() const { return static_cast<int>(bgr & 0xFFu); }

@@ -20,7 +20,7 @@
 
 namespace core {
 
-template <class Statement> void Guarded(Statement &&statement) noexcept(false)
+template <class Statement> void Guarded(Statement &&statement)
 {
     try {
         std::forward<Statement>(statement)();

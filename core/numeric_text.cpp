@@ -2,10 +2,15 @@
 
 #include "core/calc_failure.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace core {
@@ -21,21 +26,51 @@ bool IsValueBlank(char c)
     return c == ' ' || c == '\t' || c == '\n';
 }
 
-// A decimal number in canonical form: '-'? digits '.'? digits ('e' '-'? digits)?, ready for from_chars.
-// `magnitude` estimates the decimal exponent of the leading significant digit, saturated, so that a result
-// out of range can be told apart as overflow (too large) or underflow (too small, read as 0).
-struct CanonicalNumber {
-    std::string text;
-    long magnitude = 0;
-    bool hasDigit = false;
-};
+// Saturating accumulation of an exponent's digits.
+constexpr long kExponentLimit = 1'000'000;
 
-Double ParseCanonical(const char *first, const char *last, long magnitude)
+// The decimal exponent of the leading significant digit of a canonical number
+// ('-'? digits '.'? digits ('e' '-'? digits)?), saturated; only asked for when from_chars reports a value out
+// of range, to tell overflow (too large) from underflow (too small, which reads as 0).
+long Magnitude(const char *first, const char *last)
+{
+    long integerDigits = 0;
+    long zerosAfterPoint = 0;
+    bool leadingZeros = true;
+    bool seenPoint = false;
+    const char *p = first;
+    for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            seenPoint = true;
+        } else if (IsDigit(*p)) {
+            leadingZeros = leadingZeros && *p == '0';
+            if (!seenPoint && !leadingZeros)
+                ++integerDigits;
+            if (seenPoint && leadingZeros)
+                ++zerosAfterPoint;
+        }
+    }
+    long exponent = 0;
+    if (p != last) {
+        ++p;
+        const bool negative = p != last && *p == '-';
+        if (p != last && (*p == '-' || *p == '+'))
+            ++p;
+        for (; p != last && IsDigit(*p); ++p)
+            exponent = std::min(kExponentLimit, exponent * 10 + (*p - '0'));
+        if (negative)
+            exponent = -exponent;
+    }
+    return (integerDigits > 0 ? integerDigits : -zerosAfterPoint) + exponent;
+}
+
+// Reads a canonical number with from_chars; out of range is Overflow when too large, 0 when too small.
+Double ParseCanonical(const char *first, const char *last)
 {
     Double value = 0;
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
-        if (magnitude > 0)
+        if (Magnitude(first, last) > 0)
             Fail(Failure::Overflow);
         return (first != last && *first == '-') ? -0.0 : 0.0;
     }
@@ -44,16 +79,12 @@ Double ParseCanonical(const char *first, const char *last, long magnitude)
     return value;
 }
 
-// Saturating accumulation of an exponent's digits.
-constexpr long kExponentLimit = 1'000'000;
-
-} // namespace
-
-Double ValueOfText(std::string_view text)
+// Slow path of ValueOfText: collects the number leaving out blanks wherever they stand.
+Double ValueOfTextWithBlanks(std::string_view text)
 {
-    // Collect the number that the text begins with, leaving out blanks wherever they stand.
-    std::string number;
-    number.reserve(text.size() < 64 ? text.size() : 64);
+    std::string buffer(text.size() + 24, '\0');
+    char *const begin = buffer.data();
+    char *out = begin;
     std::size_t i = 0;
     const auto skipBlanks = [&] {
         while (i < text.size() && IsValueBlank(text[i]))
@@ -63,15 +94,11 @@ Double ValueOfText(std::string_view text)
     skipBlanks();
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         if (text[i] == '-')
-            number.push_back('-');
+            *out++ = '-';
         ++i;
     }
-
     bool anyDigit = false;
     bool seenPoint = false;
-    bool leadingZeros = true;
-    long integerDigits = 0;   // significant digits before the point
-    long zerosAfterPoint = 0; // zeros after the point before the first significant digit
     for (;; ++i) {
         skipBlanks();
         if (i >= text.size())
@@ -79,16 +106,10 @@ Double ValueOfText(std::string_view text)
         const char c = text[i];
         if (IsDigit(c)) {
             anyDigit = true;
-            if (c != '0')
-                leadingZeros = false;
-            if (!seenPoint && !leadingZeros)
-                ++integerDigits;
-            if (seenPoint && leadingZeros)
-                ++zerosAfterPoint;
-            number.push_back(c);
+            *out++ = c;
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
-            number.push_back('.');
+            *out++ = '.';
         } else {
             break;
         }
@@ -96,7 +117,6 @@ Double ValueOfText(std::string_view text)
     if (!anyDigit)
         return 0;
 
-    long exponent = 0;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         std::size_t j = i + 1;
         const auto skip = [&] {
@@ -111,6 +131,7 @@ Double ValueOfText(std::string_view text)
         }
         skip();
         if (j < text.size() && IsDigit(text[j])) {
+            long exponent = 0;
             for (; j < text.size(); ++j) {
                 if (IsValueBlank(text[j]))
                     continue;
@@ -118,16 +139,97 @@ Double ValueOfText(std::string_view text)
                     break;
                 exponent = std::min(kExponentLimit, exponent * 10 + (text[j] - '0'));
             }
-            if (negative)
-                exponent = -exponent;
-            number.push_back('e');
-            number += std::to_string(exponent);
+            const auto digits = std::to_string(negative ? -exponent : exponent);
+            *out++ = 'e';
+            out = std::copy(digits.begin(), digits.end(), out);
         }
     }
-    if (leadingZeros)
-        return number.front() == '-' ? -0.0 : 0.0;
-    const long magnitude = (integerDigits > 0 ? integerDigits : -zerosAfterPoint) + exponent;
-    return ParseCanonical(number.data(), number.data() + number.size(), magnitude);
+    return ParseCanonical(begin, out);
+}
+
+// Reads digits with at most one '.', and nothing else, as a Double. from_chars does the checking.
+Double ReadPlainNumber(const char *begin, const char *end)
+{
+    if (begin == end || !(IsDigit(*begin) || *begin == '.')) // no "inf", "nan" or second sign
+        Fail(Failure::Conversion);
+    Double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::fixed);
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range))
+        Fail(Failure::Conversion);
+    if (error == std::errc::result_out_of_range)
+        return ParseCanonical(begin, end);
+    return value;
+}
+
+// Digits with at most one separator and at most 15 digits in all, read exactly: the digits form an integer
+// below 2^53 and the power of ten is exact, so one division gives the correctly rounded value. Longer
+// numbers give nullopt and are left to from_chars; anything but digits and one separator fails.
+std::optional<Double> ReadShortNumber(const char *begin, const char *end, char decimalSeparator)
+{
+    static constexpr Double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fractionCount = 0;
+    bool seenSeparator = false;
+    for (const char *p = begin; p != end; ++p) {
+        const char c = *p;
+        if (IsDigit(c)) {
+            if (count == 15)
+                return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            fractionCount += seenSeparator ? 1 : 0;
+        } else if (c == decimalSeparator && !seenSeparator) {
+            seenSeparator = true;
+        } else {
+            Fail(Failure::Conversion);
+        }
+    }
+    if (count == 0)
+        Fail(Failure::Conversion);
+    return static_cast<Double>(digits) / kPowersOfTen[fractionCount];
+}
+
+// from_chars knows only '.': a number written with another separator is read from a copy in which the
+// separator became '.', while a '.' of the text becomes a character that from_chars stops at.
+Double ReadWithSeparator(const char *begin, const char *end, char decimalSeparator)
+{
+    const auto length = static_cast<std::size_t>(end - begin);
+    char small[64];
+    std::string large;
+    char *copy = small;
+    if (length > sizeof small) {
+        large.resize(length);
+        copy = large.data();
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = begin[i];
+        copy[i] = c == decimalSeparator ? '.' : c == '.' ? ',' : c;
+    }
+    return ReadPlainNumber(copy, copy + length);
+}
+
+} // namespace
+
+Double ValueOfText(std::string_view text)
+{
+    // Fast path: a number written without blanks inside it is read by from_chars where it stands.
+    std::size_t i = 0;
+    while (i < text.size() && IsValueBlank(text[i]))
+        ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    if (i < text.size() && (IsDigit(text[i]) || text[i] == '.')) {
+        Double value = 0;
+        const char *const last = text.data() + text.size();
+        const auto [end, error] = std::from_chars(text.data() + i, last, value, std::chars_format::general);
+        const bool mayContinue = end != last && (IsValueBlank(*end) || *end == 'E' || *end == 'e');
+        if (error == std::errc() && !mayContinue)
+            return negative ? -value : value;
+    }
+    return ValueOfTextWithBlanks(text);
 }
 
 Double NumberFromText(std::string_view text, char decimalSeparator)
@@ -140,49 +242,20 @@ Double NumberFromText(std::string_view text, char decimalSeparator)
     while (last > first && isBlank(text[last - 1]))
         --last;
 
-    std::array<char, 64> small{};
-    std::string large;
-    char *out = small.data();
-    if (last - first + 1 > small.size()) {
-        large.resize(last - first + 1);
-        out = large.data();
-    }
-    char *const begin = out;
-
     std::size_t i = first;
-    if (i < last && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-')
-            *out++ = '-';
+    const bool negative = i < last && text[i] == '-';
+    if (i < last && (text[i] == '+' || text[i] == '-'))
         ++i;
-    }
-    bool anyDigit = false;
-    bool seenSeparator = false;
-    bool leadingZeros = true;
-    long integerDigits = 0;
-    long zerosAfterPoint = 0;
-    for (; i < last; ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            anyDigit = true;
-            if (c != '0')
-                leadingZeros = false;
-            if (!seenSeparator && !leadingZeros)
-                ++integerDigits;
-            if (seenSeparator && leadingZeros)
-                ++zerosAfterPoint;
-            *out++ = c;
-        } else if (c == decimalSeparator && !seenSeparator) {
-            seenSeparator = true;
-            *out++ = '.';
-        } else {
-            Fail(Failure::Conversion);
-        }
-    }
-    if (!anyDigit)
-        Fail(Failure::Conversion);
-    if (leadingZeros)
-        return *begin == '-' ? -0.0 : 0.0;
-    return ParseCanonical(begin, out, integerDigits > 0 ? integerDigits : -zerosAfterPoint);
+    const char *const begin = text.data() + i;
+    const char *const end = text.data() + last;
+    Double value = 0;
+    if (const auto shortNumber = ReadShortNumber(begin, end, decimalSeparator))
+        value = *shortNumber;
+    else if (decimalSeparator == '.')
+        value = ReadPlainNumber(begin, end);
+    else
+        value = ReadWithSeparator(begin, end, decimalSeparator);
+    return negative ? -value : value;
 }
 
 Single SingleFromText(std::string_view text, char decimalSeparator)
@@ -192,83 +265,37 @@ Single SingleFromText(std::string_view text, char decimalSeparator)
 
 namespace {
 
-// Writes the digits of a value that to_chars gave in scientific form ("-d.ddde+XX") as a display text:
-// fixed form when the decimal exponent lies in [-4, fixedLimit), exponent form otherwise.
-Text DisplayText(const char *first, const char *last, int fixedLimit, char decimalSeparator)
+// to_chars in general format with the given precision writes exactly the display form: rounded from the
+// exact binary value, fixed notation for decimal exponents from -4 up to below the precision and exponent
+// notation otherwise, no trailing zeros. What is left is the separator and an upper-case 'E'.
+template <class Number> Text DisplayText(Number x, int precision, char decimalSeparator)
 {
-    bool negative = false;
-    if (*first == '-') {
-        negative = true;
-        ++first;
+    if (x == 0)
+        return "0"; // also for -0
+    if (!std::isfinite(x))
+        Fail(Failure::Overflow); // no calculation produces one: every operation checks its range
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, precision);
+    for (char *p = buffer; p != result.ptr; ++p) {
+        if (*p == '.')
+            *p = decimalSeparator;
+        else if (*p == 'e')
+            *p = 'E';
     }
-    std::array<char, 24> digits{};
-    std::size_t count = 0;
-    const char *p = first;
-    for (; p != last && *p != 'e'; ++p)
-        if (IsDigit(*p))
-            digits[count++] = *p;
-    int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), last, exponent);
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
-
-    Text out;
-    out.reserve(32);
-    if (negative)
-        out.push_back('-');
-    if (exponent >= fixedLimit || exponent < -4) {
-        out.push_back(digits[0]);
-        if (count > 1) {
-            out.push_back(decimalSeparator);
-            out.append(digits.data() + 1, count - 1);
-        }
-        out.push_back('E');
-        out.push_back(exponent < 0 ? '-' : '+');
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10)
-            out.push_back('0');
-        out += std::to_string(magnitude);
-    } else if (exponent >= 0) {
-        const auto integerCount = static_cast<std::size_t>(exponent) + 1;
-        for (std::size_t k = 0; k < integerCount; ++k)
-            out.push_back(k < count ? digits[k] : '0');
-        if (count > integerCount) {
-            out.push_back(decimalSeparator);
-            out.append(digits.data() + integerCount, count - integerCount);
-        }
-    } else {
-        out.push_back('0');
-        out.push_back(decimalSeparator);
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(digits.data(), count);
-    }
-    return out;
+    return Text(buffer, result.ptr);
 }
 
 } // namespace
 
 Text TextOfDouble(Double x, char decimalSeparator)
 {
-    if (x == 0)
-        return "0";
-    if (!std::isfinite(x))
-        Fail(Failure::Overflow); // no calculation produces one: every operation checks its range
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                      std::chars_format::scientific, 14);
-    return DisplayText(buffer.data(), result.ptr, 15, decimalSeparator);
+    return DisplayText(x, 15, decimalSeparator);
 }
 
 Text TextOfSingle(Single x, char decimalSeparator)
 {
-    if (x == 0)
-        return "0";
-    if (!std::isfinite(x))
-        Fail(Failure::Overflow);
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                      std::chars_format::scientific, 6);
-    return DisplayText(buffer.data(), result.ptr, 7, decimalSeparator);
+    return DisplayText(x, 7, decimalSeparator);
 }
 
 Text TextOfSingle(Double x, char decimalSeparator)

@@ -1,0 +1,183 @@
+// libFuzzer target for every calculation on records of arbitrary texts and scroll values. Checked:
+// nothing escapes a calculation, and every written field is either unchanged, a copy the handler makes of
+// another box, a fixed text of the calculation, or a display text that the display rules can produce.
+#include "core/mains_transformer.h"
+#include "core/nomogram.h"
+#include "core/output_transformer.h"
+#include "core/wire_table.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Check(bool holds, const char *what, const std::string &text)
+{
+    if (!holds) {
+        std::fprintf(stderr, "property violated: %s: '%s'\n", what, text.c_str());
+        std::abort();
+    }
+}
+
+bool IsDigitChar(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A display text: '-'? integer digits without leading zeros (or a single 0), and a fraction without
+// trailing zeros after the separator; or one digit, an optional fraction and an exponent E±dd.
+bool IsDisplayText(const std::string &text, char separator)
+{
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    const std::size_t integerStart = i;
+    while (i < text.size() && IsDigitChar(text[i]))
+        ++i;
+    const std::size_t integerDigits = i - integerStart;
+    if (integerDigits == 0 || (integerDigits > 1 && text[integerStart] == '0'))
+        return false;
+    if (i < text.size() && text[i] == separator) {
+        const std::size_t fractionStart = ++i;
+        while (i < text.size() && IsDigitChar(text[i]))
+            ++i;
+        if (i == fractionStart || text[i - 1] == '0')
+            return false;
+    }
+    if (i == text.size())
+        return text != "-0";
+    if (integerDigits != 1 || text[i] != 'E' || i + 3 > text.size() ||
+        (text[i + 1] != '+' && text[i + 1] != '-'))
+        return false;
+    for (std::size_t k = i + 2; k < text.size(); ++k)
+        if (!IsDigitChar(text[k]))
+            return false;
+    return text.size() - (i + 2) >= 2 && text[integerStart] != '0';
+}
+
+// Unchanged, empty where the calculation may empty it, one of the given texts, or a display text.
+void CheckWritten(const std::string &before, const std::string &after, char separator,
+                  std::initializer_list<std::string_view> alsoAllowed = {})
+{
+    if (after == before || IsDisplayText(after, separator))
+        return;
+    for (const auto allowed : alsoAllowed)
+        if (after == allowed)
+            return;
+    Check(false, "a written field holds a display text", after);
+}
+
+void FuzzMains(FuzzedDataProvider &input, char separator)
+{
+    core::MainsTransformerTexts texts;
+    for (auto *field : {&texts.wynik, &texts.Text5, &texts.Text1, &texts.VA, &texts.Text8, &texts.Text3,
+                        &texts.Text6, &texts.Text7, &texts.Text4, &texts.Text2, &texts.dc})
+        *field = input.ConsumeRandomLengthString(64);
+    const auto before = texts;
+    core::CalculateMainsTransformer(texts, separator);
+    Check(texts.wynik == before.wynik && texts.Text5 == before.Text5 && texts.Text1 == before.Text1,
+          "the inputs are never written", texts.wynik);
+    CheckWritten(before.Text8, texts.Text8, separator,
+                 {core::FullInductionNote, core::CoreTooSmallNote, core::SmallCoreRaises[0].note,
+                  core::SmallCoreRaises[1].note, core::SmallCoreRaises[2].note});
+    CheckWritten(before.Text7, texts.Text7, separator, {""});
+    for (const auto &[was, is] : {std::pair{before.VA, texts.VA},
+                                  {before.Text3, texts.Text3},
+                                  {before.Text6, texts.Text6},
+                                  {before.Text4, texts.Text4},
+                                  {before.Text2, texts.Text2},
+                                  {before.dc, texts.dc}})
+        CheckWritten(was, is, separator);
+}
+
+void FuzzOutput(FuzzedDataProvider &input, char separator)
+{
+    core::OutputTransformerTexts texts;
+    for (auto *field :
+         {&texts.moc, &texts.ra, &texts.hertz, &texts.om, &texts.cm, &texts.Text1, &texts.Text2[0],
+          &texts.Text2[1], &texts.Text3, &texts.Text4, &texts.dneW, &texts.dnep[0], &texts.dnep[1]})
+        *field = input.ConsumeRandomLengthString(64);
+    const auto before = texts;
+    core::CalculateOutputTransformer(texts, separator);
+    for (const auto &[was, is] : {std::pair{before.Text1, texts.Text1},
+                                  {before.Text2[0], texts.Text2[0]},
+                                  {before.Text3, texts.Text3},
+                                  {before.Text4, texts.Text4},
+                                  {before.dneW, texts.dneW},
+                                  {before.dnep[0], texts.dnep[0]}})
+        CheckWritten(was, is, separator);
+    Check(texts.Text2[1] == texts.Text2[0], "Text2(1) copies Text2(0)", texts.Text2[1]);
+    Check(texts.dnep[1] == texts.dnep[0], "dnep(1) copies dnep(0)", texts.dnep[1]);
+}
+
+void FuzzNomogram(FuzzedDataProvider &input, char separator)
+{
+    core::NomogramTexts texts = core::NomogramDesignTexts();
+    for (auto *field : {&texts.Text2, &texts.Text3, &texts.Text5, &texts.Text6, &texts.Text7, &texts.Text8,
+                        &texts.Text9, &texts.Text10, &texts.Text11})
+        if (input.ConsumeBool())
+            *field = input.ConsumeRandomLengthString(32);
+    for (int move = input.ConsumeIntegralInRange(1, 8); move > 0; --move) {
+        const auto before = texts;
+        const bool upper = input.ConsumeBool();
+        const int value = upper ? input.ConsumeIntegralInRange(1, 35) : input.ConsumeIntegralInRange(1, 70);
+        if (upper)
+            core::NomogramLoadChange(texts, value, separator);
+        else
+            core::NomogramAnodeChange(texts, value, separator);
+        Check((upper ? texts.Text1 : texts.Text4) == std::to_string(value),
+              "the position carrier holds the value", upper ? texts.Text1 : texts.Text4);
+        for (const auto &[was, is] : {std::pair{before.Text2, texts.Text2},
+                                      {before.Text3, texts.Text3},
+                                      {before.Text5, texts.Text5},
+                                      {before.Text6, texts.Text6},
+                                      {before.Text7, texts.Text7},
+                                      {before.Text8, texts.Text8},
+                                      {before.Text11, texts.Text11}})
+            CheckWritten(was, is, separator);
+        Check(texts.Text9 == (upper ? texts.Text2 : before.Text9), "Text9 copies Text2", texts.Text9);
+        Check(texts.Text10 == (upper ? before.Text10 : texts.Text5), "Text10 copies Text5", texts.Text10);
+    }
+}
+
+void FuzzWireTable(FuzzedDataProvider &input, char separator)
+{
+    core::WireTableTexts texts = core::WireTableDesignTexts();
+    texts.Text2 = input.ConsumeRandomLengthString(16);
+    const int value = input.ConsumeIntegralInRange(1, 59);
+    core::WireSliderChange(texts, value, separator);
+    const auto &row = core::WireTable[static_cast<std::size_t>(value - 1)];
+    Check(texts.Text1 == std::to_string(value), "the position carrier holds the value", texts.Text1);
+    Check(texts.Text2 == core::TextOfSingle(row.diameter, separator), "the diameter of the row", texts.Text2);
+    Check(texts.Text3 == core::TextOfSingle(row.current, separator), "the current of the row", texts.Text3);
+    Check(texts.Text4 == core::TextOfInteger(row.turnsPerCm2), "the turns of the row", texts.Text4);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const char separator = input.ConsumeBool() ? ',' : '.';
+    switch (input.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+        FuzzMains(input, separator);
+        break;
+    case 1:
+        FuzzOutput(input, separator);
+        break;
+    case 2:
+        FuzzNomogram(input, separator);
+        break;
+    default:
+        FuzzWireTable(input, separator);
+        break;
+    }
+    return 0;
+}
