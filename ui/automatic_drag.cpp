@@ -35,7 +35,6 @@ void AutomaticDrag::begin(QWidget *source, QPoint globalPosition)
     outline_->show();
     outline_->raise();
     qApp->installEventFilter(this);
-    source->grabMouse();
     moveTo(globalPosition);
 }
 
@@ -78,8 +77,6 @@ void AutomaticDrag::moveTo(QPoint globalPosition)
 void AutomaticDrag::end()
 {
     qApp->removeEventFilter(this);
-    if (source_)
-        source_->releaseMouse();
     source_ = nullptr;
     over_ = nullptr;
     if (outline_)

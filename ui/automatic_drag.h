@@ -15,8 +15,9 @@ class Window;
 // pointer enters it (also the pressed box itself, which the pointer is over when the drag starts), at every
 // move over it, and when the pointer leaves it. Releasing the button ends the drag; nothing accepts a drop.
 //
-// While the drag lasts, the pointer's moves and the release are taken wherever they are delivered (the
-// pressed box holds the mouse grab), so synthetic events of tests drive it as real ones do.
+// While the drag lasts, the pointer's moves and the release are taken wherever they are delivered: the
+// pressed box holds the implicit mouse grab of the press, so real events come to it until the release,
+// and synthetic events of tests sent to any widget drive the drag just as well.
 class AutomaticDrag : public QObject
 {
     Q_OBJECT

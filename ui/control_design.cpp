@@ -6,9 +6,9 @@
 
 namespace ui {
 
-ControlSpec line(std::string name, TwipLine ends)
+ControlDesign line(std::string name, TwipLine ends)
 {
-    ControlSpec s(ControlKind::Line, std::move(name));
+    ControlDesign s(ControlKind::Line, std::move(name));
     s.ends = ends;
     s.place = {std::min(ends.x1, ends.x2), std::min(ends.y1, ends.y2), std::abs(ends.x2 - ends.x1),
                std::abs(ends.y2 - ends.y1)};

@@ -26,10 +26,10 @@ enum class MousePointer { Default, Arrow, Cross, NoDrop };
 
 enum class ShapeKind { Rectangle, RoundedRectangle };
 
-class ControlSpec
+class ControlDesign
 {
 public:
-    ControlSpec(ControlKind kind, std::string name) : kind(kind), name(std::move(name)) {}
+    ControlDesign(ControlKind kind, std::string name) : kind(kind), name(std::move(name)) {}
 
     ControlKind kind;
     std::string name; // the design name, also the Qt objectName
@@ -38,7 +38,7 @@ public:
     std::string text; // a text box's text or the caption of a button or label (UTF-8)
     DesignColour backColour;
     DesignColour foreColour;
-    std::optional<FontSpec> fontSpec; // none: the window's font
+    std::optional<DesignFont> ownFont; // none: the window's font
     Alignment alignment = Alignment::Left;
     bool isLocked = false;
     bool isEnabled = true;
@@ -66,163 +66,69 @@ public:
     bool autoRedraw = false;
 
     // Builders, to chain on a row of a design.
-    ControlSpec &&caption(std::string t) &&
-    {
-        text = std::move(t);
-        return std::move(*this);
-    }
-    ControlSpec &&back(DesignColour c) &&
-    {
-        backColour = c;
-        return std::move(*this);
-    }
-    ControlSpec &&fore(DesignColour c) &&
-    {
-        foreColour = c;
-        return std::move(*this);
-    }
-    ControlSpec &&font(const FontSpec &f) &&
-    {
-        fontSpec = f;
-        return std::move(*this);
-    }
-    ControlSpec &&align(Alignment a) &&
-    {
-        alignment = a;
-        return std::move(*this);
-    }
-    ControlSpec &&centred() &&
-    {
-        alignment = Alignment::Centre;
-        return std::move(*this);
-    }
-    ControlSpec &&rightAligned() &&
-    {
-        alignment = Alignment::Right;
-        return std::move(*this);
-    }
-    ControlSpec &&locked() &&
-    {
-        isLocked = true;
-        return std::move(*this);
-    }
-    ControlSpec &&disabled() &&
-    {
-        isEnabled = false;
-        return std::move(*this);
-    }
-    ControlSpec &&hidden() &&
-    {
-        isVisible = false;
-        return std::move(*this);
-    }
-    ControlSpec &&noBorder() &&
-    {
-        hasBorder = false;
-        return std::move(*this);
-    }
-    ControlSpec &&pointer(MousePointer p) &&
-    {
-        mousePointer = p;
-        return std::move(*this);
-    }
-    ControlSpec &&dragAutomatic() &&
-    {
-        dragsAutomatically = true;
-        return std::move(*this);
-    }
-    ControlSpec &&range(int min, int max) &&
-    {
-        minimum = min;
-        maximum = max;
-        return std::move(*this);
-    }
-    ControlSpec &&startValue(int v) &&
-    {
-        value = v;
-        return std::move(*this);
-    }
-    ControlSpec &&steps(int small, int large) &&
-    {
-        smallChange = small;
-        largeChange = large;
-        return std::move(*this);
-    }
-    ControlSpec &&colour(DesignColour c) &&
-    {
-        lineColour = c;
-        return std::move(*this);
-    }
-    ControlSpec &&width(int pixels) &&
-    {
-        lineWidth = pixels;
-        return std::move(*this);
-    }
-    ControlSpec &&maskPenMode() &&
-    {
-        maskPen = true;
-        return std::move(*this);
-    }
-    ControlSpec &&opaque(DesignColour c) &&
-    {
-        backOpaque = true;
-        backColour = c;
-        return std::move(*this);
-    }
-    ControlSpec &&solidFill(DesignColour c = {}) &&
-    {
-        fillSolid = true;
-        fillColour = c;
-        return std::move(*this);
-    }
-    ControlSpec &&image(std::string resource) &&
-    {
-        picture = std::move(resource);
-        return std::move(*this);
-    }
-    ControlSpec &&autoRedrawOn() &&
-    {
-        autoRedraw = true;
-        return std::move(*this);
-    }
+    // clang-format off
+    ControlDesign &&caption(std::string t) && { text = std::move(t); return std::move(*this); }
+    ControlDesign &&back(DesignColour c) && { backColour = c; return std::move(*this); }
+    ControlDesign &&fore(DesignColour c) && { foreColour = c; return std::move(*this); }
+    ControlDesign &&font(const DesignFont &f) && { ownFont = f; return std::move(*this); }
+    ControlDesign &&align(Alignment a) && { alignment = a; return std::move(*this); }
+    ControlDesign &&centred() && { alignment = Alignment::Centre; return std::move(*this); }
+    ControlDesign &&rightAligned() && { alignment = Alignment::Right; return std::move(*this); }
+    ControlDesign &&locked() && { isLocked = true; return std::move(*this); }
+    ControlDesign &&disabled() && { isEnabled = false; return std::move(*this); }
+    ControlDesign &&hidden() && { isVisible = false; return std::move(*this); }
+    ControlDesign &&noBorder() && { hasBorder = false; return std::move(*this); }
+    ControlDesign &&pointer(MousePointer p) && { mousePointer = p; return std::move(*this); }
+    ControlDesign &&dragAutomatic() && { dragsAutomatically = true; return std::move(*this); }
+    ControlDesign &&range(int min, int max) && { minimum = min; maximum = max; return std::move(*this); }
+    ControlDesign &&startValue(int v) && { value = v; return std::move(*this); }
+    ControlDesign &&steps(int small, int large) && { smallChange = small; largeChange = large; return std::move(*this); }
+    ControlDesign &&colour(DesignColour c) && { lineColour = c; return std::move(*this); }
+    ControlDesign &&width(int pixels) && { lineWidth = pixels; return std::move(*this); }
+    ControlDesign &&maskPenMode() && { maskPen = true; return std::move(*this); }
+    ControlDesign &&opaque(DesignColour c) && { backOpaque = true; backColour = c; return std::move(*this); }
+    ControlDesign &&solidFill(DesignColour c = {}) && { fillSolid = true; fillColour = c; return std::move(*this); }
+    ControlDesign &&image(std::string resource) && { picture = std::move(resource); return std::move(*this); }
+    ControlDesign &&autoRedrawOn() && { autoRedraw = true; return std::move(*this); }
+    // clang-format on
 };
 
 // The rows of a design, one function per control kind.
-inline ControlSpec textBox(std::string name, TwipRect place, std::string text = {})
+inline ControlDesign textBox(std::string name, TwipRect place, std::string text = {})
 {
-    ControlSpec s(ControlKind::TextBox, std::move(name));
+    ControlDesign s(ControlKind::TextBox, std::move(name));
     s.place = place;
     s.text = std::move(text);
     return s;
 }
 
-inline ControlSpec button(std::string name, std::string caption, TwipRect place)
+inline ControlDesign button(std::string name, std::string caption, TwipRect place)
 {
-    ControlSpec s(ControlKind::CommandButton, std::move(name));
+    ControlDesign s(ControlKind::CommandButton, std::move(name));
     s.place = place;
     s.text = std::move(caption);
     return s;
 }
 
-inline ControlSpec label(std::string name, std::string caption, TwipRect place)
+inline ControlDesign label(std::string name, std::string caption, TwipRect place)
 {
-    ControlSpec s(ControlKind::Label, std::move(name));
+    ControlDesign s(ControlKind::Label, std::move(name));
     s.place = place;
     s.text = std::move(caption);
     return s;
 }
 
-inline ControlSpec pictureBox(std::string name, TwipRect place)
+inline ControlDesign pictureBox(std::string name, TwipRect place)
 {
-    ControlSpec s(ControlKind::PictureBox, std::move(name));
+    ControlDesign s(ControlKind::PictureBox, std::move(name));
     s.place = place;
     return s;
 }
 
 // Min at the left; the position starts at min unless startValue() says otherwise.
-inline ControlSpec hScrollBar(std::string name, TwipRect place, int min, int max)
+inline ControlDesign hScrollBar(std::string name, TwipRect place, int min, int max)
 {
-    ControlSpec s(ControlKind::HScrollBar, std::move(name));
+    ControlDesign s(ControlKind::HScrollBar, std::move(name));
     s.place = place;
     s.minimum = min;
     s.maximum = max;
@@ -231,9 +137,9 @@ inline ControlSpec hScrollBar(std::string name, TwipRect place, int min, int max
 }
 
 // Min at the top.
-inline ControlSpec vScrollBar(std::string name, TwipRect place, int min, int max)
+inline ControlDesign vScrollBar(std::string name, TwipRect place, int min, int max)
 {
-    ControlSpec s(ControlKind::VScrollBar, std::move(name));
+    ControlDesign s(ControlKind::VScrollBar, std::move(name));
     s.place = place;
     s.minimum = min;
     s.maximum = max;
@@ -241,11 +147,11 @@ inline ControlSpec vScrollBar(std::string name, TwipRect place, int min, int max
     return s;
 }
 
-ControlSpec line(std::string name, TwipLine ends);
+ControlDesign line(std::string name, TwipLine ends);
 
-inline ControlSpec shape(std::string name, ShapeKind kind, TwipRect place)
+inline ControlDesign shape(std::string name, ShapeKind kind, TwipRect place)
 {
-    ControlSpec s(ControlKind::Shape, std::move(name));
+    ControlDesign s(ControlKind::Shape, std::move(name));
     s.place = place;
     s.shapeKind = kind;
     return s;

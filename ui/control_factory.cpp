@@ -35,58 +35,58 @@ void SetRole(QWidget &w, QPalette::ColorRole role, const DesignColour &colour)
     w.setPalette(p);
 }
 
-QWidget *CreateTextBox(const ControlSpec &spec, QWidget &window)
+QWidget *CreateTextBox(const ControlDesign &row, QWidget &window)
 {
     auto *box = new TextBox(&window);
-    box->setText(QString::fromStdString(spec.text));
+    box->setText(QString::fromStdString(row.text));
     box->setCursorPosition(0);
-    box->setAlignment(HorizontalAlignment(spec.alignment) | Qt::AlignVCenter);
-    box->setReadOnly(spec.isLocked);
-    box->setFrame(spec.hasBorder);
-    SetRole(*box, QPalette::Base, spec.backColour);
-    SetRole(*box, QPalette::Text, spec.foreColour);
-    box->setDragsAutomatically(spec.dragsAutomatically);
+    box->setAlignment(HorizontalAlignment(row.alignment) | Qt::AlignVCenter);
+    box->setReadOnly(row.isLocked);
+    box->setFrame(row.hasBorder);
+    SetRole(*box, QPalette::Base, row.backColour);
+    SetRole(*box, QPalette::Text, row.foreColour);
+    box->setDragsAutomatically(row.dragsAutomatically);
     return box;
 }
 
-QWidget *CreateButton(const ControlSpec &spec, QWidget &window)
+QWidget *CreateButton(const ControlDesign &row, QWidget &window)
 {
     auto *button = new CommandButton(&window);
-    button->setText(QString::fromStdString(spec.text));
-    SetRole(*button, QPalette::Button, spec.backColour);
-    SetRole(*button, QPalette::ButtonText, spec.foreColour);
+    button->setText(QString::fromStdString(row.text));
+    SetRole(*button, QPalette::Button, row.backColour);
+    SetRole(*button, QPalette::ButtonText, row.foreColour);
     return button;
 }
 
-QWidget *CreateLabel(const ControlSpec &spec, QWidget &window)
+QWidget *CreateLabel(const ControlDesign &row, QWidget &window)
 {
     auto *label = new Label(&window);
-    label->setText(QString::fromStdString(spec.text));
-    label->setAlignment(HorizontalAlignment(spec.alignment) | Qt::AlignTop);
+    label->setText(QString::fromStdString(row.text));
+    label->setAlignment(HorizontalAlignment(row.alignment) | Qt::AlignTop);
     // Opaque, in the window's colour unless the design gives one: a label hides what lies beneath it.
     label->setAutoFillBackground(true);
-    SetRole(*label, QPalette::Window, spec.backColour);
-    SetRole(*label, QPalette::WindowText, spec.foreColour);
+    SetRole(*label, QPalette::Window, row.backColour);
+    SetRole(*label, QPalette::WindowText, row.foreColour);
     return label;
 }
 
-QWidget *CreatePictureBox(const ControlSpec &spec, QWidget &window)
+QWidget *CreatePictureBox(const ControlDesign &row, QWidget &window)
 {
     auto *picture = new PictureBox(&window);
-    picture->setBorder(spec.hasBorder);
-    SetRole(*picture, QPalette::Window, spec.backColour);
-    if (!spec.picture.empty())
-        picture->setPicture(QPixmap(QString::fromStdString(spec.picture)));
+    picture->setBorder(row.hasBorder);
+    SetRole(*picture, QPalette::Window, row.backColour);
+    if (!row.picture.empty())
+        picture->setPicture(QPixmap(QString::fromStdString(row.picture)));
     return picture;
 }
 
-QWidget *CreateScrollBar(const ControlSpec &spec, QWidget &window)
+QWidget *CreateScrollBar(const ControlDesign &row, QWidget &window)
 {
-    auto *bar = new ScrollBar(spec.kind == ControlKind::HScrollBar ? Qt::Horizontal : Qt::Vertical, &window);
-    bar->setRange(spec.minimum, spec.maximum);
-    bar->setValue(spec.value);
-    bar->setSingleStep(spec.smallChange);
-    bar->setPageStep(spec.largeChange);
+    auto *bar = new ScrollBar(row.kind == ControlKind::HScrollBar ? Qt::Horizontal : Qt::Vertical, &window);
+    bar->setRange(row.minimum, row.maximum);
+    bar->setValue(row.value);
+    bar->setSingleStep(row.smallChange);
+    bar->setPageStep(row.largeChange);
     return bar;
 }
 
@@ -106,37 +106,37 @@ Qt::CursorShape CursorOf(MousePointer pointer)
     return Qt::ArrowCursor;
 }
 
-QWidget *CreateControl(const ControlSpec &spec, QWidget &window, const QFont &defaultFont)
+QWidget *CreateControl(const ControlDesign &row, QWidget &window, const QFont &defaultFont)
 {
     QWidget *w = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::TextBox:
-        w = CreateTextBox(spec, window);
+        w = CreateTextBox(row, window);
         break;
     case ControlKind::CommandButton:
-        w = CreateButton(spec, window);
+        w = CreateButton(row, window);
         break;
     case ControlKind::Label:
-        w = CreateLabel(spec, window);
+        w = CreateLabel(row, window);
         break;
     case ControlKind::PictureBox:
-        w = CreatePictureBox(spec, window);
+        w = CreatePictureBox(row, window);
         break;
     case ControlKind::HScrollBar:
     case ControlKind::VScrollBar:
-        w = CreateScrollBar(spec, window);
+        w = CreateScrollBar(row, window);
         break;
     case ControlKind::Line:
     case ControlKind::Shape:
         return nullptr;
     }
-    w->setObjectName(QString::fromStdString(spec.name));
-    w->setGeometry(PixelRect(spec.place));
-    w->setFont(spec.fontSpec ? QFontOf(*spec.fontSpec) : defaultFont);
-    if (spec.mousePointer != MousePointer::Default)
-        w->setCursor(CursorOf(spec.mousePointer));
-    w->setEnabled(spec.isEnabled);
-    w->setHidden(!spec.isVisible);
+    w->setObjectName(QString::fromStdString(row.name));
+    w->setGeometry(PixelRect(row.place));
+    w->setFont(row.ownFont ? QFontOf(*row.ownFont) : defaultFont);
+    if (row.mousePointer != MousePointer::Default)
+        w->setCursor(CursorOf(row.mousePointer));
+    w->setEnabled(row.isEnabled);
+    w->setHidden(!row.isVisible);
     return w;
 }
 

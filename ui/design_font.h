@@ -6,28 +6,28 @@
 // Central European character set. Texts are Unicode here, so the character set needs no field of its own.
 namespace ui {
 
-struct FontSpec
+struct DesignFont
 {
     double points = 8.25;
     bool bold = false;
     bool italic = false;
 
-    friend constexpr bool operator==(const FontSpec &, const FontSpec &) = default;
+    friend constexpr bool operator==(const DesignFont &, const DesignFont &) = default;
 };
 
 // The toolkit's default font, used by a window without a font of its own.
-inline constexpr FontSpec DefaultFont{8.25, false, false};
+inline constexpr DesignFont DefaultFont{8.25, false, false};
 
 namespace fonts {
-inline constexpr FontSpec plain825{8.25, false, false};
-inline constexpr FontSpec bold825{8.25, true, false};
-inline constexpr FontSpec plain975{9.75, false, false};
-inline constexpr FontSpec bold975{9.75, true, false};
-inline constexpr FontSpec plain12{12, false, false};
-inline constexpr FontSpec bold12{12, true, false};
-inline constexpr FontSpec boldItalic825{8.25, true, true};
-inline constexpr FontSpec boldItalic975{9.75, true, true};
-inline constexpr FontSpec boldItalic12{12, true, true};
+inline constexpr DesignFont plain825{8.25, false, false};
+inline constexpr DesignFont bold825{8.25, true, false};
+inline constexpr DesignFont plain975{9.75, false, false};
+inline constexpr DesignFont bold975{9.75, true, false};
+inline constexpr DesignFont plain12{12, false, false};
+inline constexpr DesignFont bold12{12, true, false};
+inline constexpr DesignFont boldItalic825{8.25, true, true};
+inline constexpr DesignFont boldItalic975{9.75, true, true};
+inline constexpr DesignFont boldItalic12{12, true, true};
 } // namespace fonts
 
 // The installed family that stands in for "MS Sans Serif": metric-compatible with Arial, so captions
@@ -37,6 +37,6 @@ inline constexpr const char *SansFamily = "Liberation Sans";
 // The Qt font for a design font. Its size is set in logical pixels (points at 96 dots per inch: 8.25 pt is
 // 11 px, 9.75 pt 13 px, 12 pt 16 px), the same scale as the twips of the designs, so fonts and places grow
 // together under HiDPI scaling and do not depend on the screen's reported dots per inch.
-QFont QFontOf(const FontSpec &spec);
+QFont QFontOf(const DesignFont &design);
 
 } // namespace ui

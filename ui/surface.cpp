@@ -11,7 +11,7 @@ namespace {
 
 const QColor Black(0, 0, 0);
 
-void PaintLine(QPainter &painter, const ControlSpec &line)
+void PaintLine(QPainter &painter, const ControlDesign &line)
 {
     QPen pen(line.lineColour.toQColor(Black), std::max(1, line.lineWidth));
     pen.setCapStyle(Qt::FlatCap);
@@ -24,7 +24,7 @@ void PaintLine(QPainter &painter, const ControlSpec &line)
     painter.restore();
 }
 
-void PaintShape(QPainter &painter, const ControlSpec &shape)
+void PaintShape(QPainter &painter, const ControlDesign &shape)
 {
     // The border's pen lies inside the shape's box, as the designs' boxes are outer sizes.
     const int w = std::max(1, shape.lineWidth);
@@ -52,7 +52,7 @@ void PaintShape(QPainter &painter, const ControlSpec &shape)
 void PaintSurface(QPainter &painter, const WindowDesign &design, const std::vector<PrintedText> &printed,
                   const QFont &printFont, const QColor &printColour)
 {
-    for (const ControlSpec &c : design.controls) {
+    for (const ControlDesign &c : design.controls) {
         if (c.kind == ControlKind::Line)
             PaintLine(painter, c);
         else if (c.kind == ControlKind::Shape)

@@ -48,12 +48,12 @@ Window::Window(const WindowDesign &design) : QWidget(nullptr), design_(design)
 
     drag_ = std::make_unique<AutomaticDrag>(*this);
     const QFont controlFont = QFontOf(design.controlFont.value_or(design.font));
-    for (const ControlSpec &spec : design.controls) {
-        QWidget *w = CreateControl(spec, *this, controlFont);
+    for (const ControlDesign &row : design.controls) {
+        QWidget *w = CreateControl(row, *this, controlFont);
         if (!w)
             continue;
         w->raise();
-        byName_.emplace(spec.name, w);
+        byName_.emplace(row.name, w);
         stack_.push_back(w);
         if (auto *box = qobject_cast<TextBox *>(w)) {
             connect(box, &TextBox::dragStarted, this,
@@ -67,16 +67,16 @@ Window::~Window() = default;
 
 void Window::applyTabOrder()
 {
-    for (const ControlSpec &spec : design_.controls) {
-        if (!TakesFocus(spec.kind))
+    for (const ControlDesign &row : design_.controls) {
+        if (!TakesFocus(row.kind))
             continue;
-        QWidget &w = control(spec.name);
+        QWidget &w = control(row.name);
         const bool listed =
-            std::find(design_.tabOrder.begin(), design_.tabOrder.end(), spec.name) != design_.tabOrder.end();
+            std::find(design_.tabOrder.begin(), design_.tabOrder.end(), row.name) != design_.tabOrder.end();
         Qt::FocusPolicy policy = Qt::NoFocus;
-        switch (spec.kind) {
+        switch (row.kind) {
         case ControlKind::TextBox:
-            if (spec.dragsAutomatically)
+            if (row.dragsAutomatically)
                 policy = listed ? Qt::TabFocus : Qt::NoFocus;
             else
                 policy = listed ? Qt::StrongFocus : Qt::ClickFocus;
@@ -213,10 +213,10 @@ void Window::onClick(std::string_view name, std::function<void()> handler)
 void Window::onArrayClick(std::string_view arrayName, std::function<void(int index)> handler)
 {
     bool bound = false;
-    for (const ControlSpec &spec : design_.controls) {
-        const auto member = ArrayMemberOf(spec.name);
+    for (const ControlDesign &row : design_.controls) {
+        const auto member = ArrayMemberOf(row.name);
         if (member && member->arrayName == arrayName) {
-            onClick(spec.name, [handler, index = member->index] { handler(index); });
+            onClick(row.name, [handler, index = member->index] { handler(index); });
             bound = true;
         }
     }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "core/numeric_text.h"
+#include "ui/controls/command_button.h"
+#include "ui/controls/label.h"
+#include "ui/controls/picture_box.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/controls/text_box.h"
 #include "ui/window_design.h"
 
 #include <QWidget>
@@ -15,11 +20,6 @@
 namespace ui {
 
 class AutomaticDrag;
-class CommandButton;
-class Label;
-class PictureBox;
-class ScrollBar;
-class TextBox;
 
 // The state that a DragOver report carries: the pointer entered the control, left it, or moved over it.
 enum class DragState { Enter = 0, Leave = 1, Over = 2 };

@@ -27,20 +27,20 @@ namespace ui {
 
 struct WindowDesign
 {
-    std::string name{};          // the window kind, also the Qt objectName
-    std::string caption{};       // the title (UTF-8)
-    TwipRect place{};            // left and top of the client area on the screen, and the client area's size
-    DesignColour back{};         // the surface colour; default: the toolkit's window colour
-    DesignColour fore{};         // the colour of printed text; default: black
-    FontSpec font = DefaultFont; // the window's font: printed text, and every control without a font
+    std::string name{};    // the window kind, also the Qt objectName
+    std::string caption{}; // the title (UTF-8)
+    TwipRect place{};      // left and top of the client area on the screen, and the client area's size
+    DesignColour back{};   // the surface colour; default: the toolkit's window colour
+    DesignColour fore{};   // the colour of printed text; default: black
+    DesignFont font = DefaultFont; // the window's font: printed text, and every control without a font
     // The font of controls without a font of their own where it differs from the window's font.
-    std::optional<FontSpec> controlFont{};
+    std::optional<DesignFont> controlFont{};
     MousePointer pointer = MousePointer::Default; // over the window's own surface
     std::string icon{};                           // a Qt resource path; empty: the application's icon
 
     // Bottom to top: a control lies above every control before it in this list (its stacking order).
     // Lines and shapes are drawn on the window's surface, beneath every other control, in this order.
-    std::vector<ControlSpec> controls{};
+    std::vector<ControlDesign> controls{};
 
     // The order in which the Tab key moves the focus. Listed controls take the focus by Tab and by click;
     // text boxes, buttons, scroll bars and picture boxes left out take it by click only.

@@ -79,9 +79,9 @@ Window *ShowWindow(std::string_view kind)
         TheRegistry().loaded[std::string(kind)] = window;
         // A closed window is forgotten at once, before its deferred deletion, so that the next show
         // creates a fresh instance.
-        QObject::connect(window, &Window::unloaded, window, [window] {
+        QObject::connect(window, &Window::unloaded, window, [window, kind = std::string(kind)] {
             auto &loaded = TheRegistry().loaded;
-            const auto it = loaded.find(window->kind());
+            const auto it = loaded.find(kind);
             if (it != loaded.end() && it->second == window)
                 loaded.erase(it);
         });

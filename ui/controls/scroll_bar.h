@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QStyle>
 
 namespace ui {
 
@@ -17,9 +18,17 @@ public:
     // Refresh: repaints the scroll bar at once.
     void refresh() { repaint(); }
 
+    // Where a part lies (the arrows QStyle::SC_ScrollBarSubLine and SC_ScrollBarAddLine, the thumb
+    // SC_ScrollBarSlider, the track on either side SC_ScrollBarSubPage and SC_ScrollBarAddPage), in the
+    // scroll bar's coordinates: what a user or a test aims at.
+    QRect partRect(QStyle::SubControl part) const;
+
 signals:
     void change();
     void scroll();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace ui

@@ -1,0 +1,306 @@
+#include "probe_window.h"
+#include "ui/automatic_drag.h"
+#include "ui/controls/command_button.h"
+#include "ui/controls/label.h"
+#include "ui/controls/picture_box.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/controls/text_box.h"
+#include "ui/print_on_window.h"
+#include "ui/toolkit.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace ui;
+
+namespace {
+
+QColor PixelAt(QWidget &w, QPoint p)
+{
+    return w.grab().toImage().pixelColor(p);
+}
+
+} // namespace
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<probe::ProbeWindow> window;
+
+private slots:
+    void initTestCase() { InitialiseToolkit(*qApp); }
+    void init()
+    {
+        window = std::make_unique<probe::ProbeWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void windowTakesItsDesignValues()
+    {
+        QCOMPARE(window->objectName(), QStringLiteral("probe"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Próba: żółć"));
+        QCOMPARE(window->size(), QSize(400, 300));
+        QCOMPARE(window->minimumSize(), QSize(400, 300));
+        QCOMPARE(window->maximumSize(), QSize(400, 300));
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    void controlsTakeTheirDesignValues()
+    {
+        TextBox &text1 = window->textBox("Text1");
+        QCOMPARE(text1.objectName(), QStringLiteral("Text1"));
+        QCOMPARE(text1.geometry(), QRect(100, 70, 60, 30));
+        QCOMPARE(text1.text(), QStringLiteral("pod"));
+        QCOMPARE(text1.backColour(), core::Colour{0x00FFFF});
+        // A control without a font of its own takes the window's font.
+        const QFontInfo font(text1.font());
+        QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(font.pixelSize(), 13);
+        QVERIFY(font.bold());
+
+        TextBox &text4 = window->textBox("Text4");
+        QVERIFY(text4.isReadOnly());
+        QVERIFY(text4.alignment() & Qt::AlignRight);
+        QCOMPARE(text4.cursor().shape(), Qt::ForbiddenCursor);
+        QVERIFY(!window->textBox("k1").isEnabled());
+        QVERIFY(!window->textBox("k1").hasFrame());
+        QVERIFY(window->textBox("Text5").isHidden());
+
+        Label &label1 = window->label("Label1");
+        QCOMPARE(label1.text(), QStringLiteral("Żółty napis"));
+        QVERIFY(label1.alignment() & Qt::AlignHCenter);
+        QCOMPARE(label1.palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+        QCOMPARE(QFontInfo(label1.font()).pixelSize(), 11);
+        QVERIFY(!QFontInfo(label1.font()).bold());
+
+        QCOMPARE(window->button("Command1").text(), QStringLiteral("Przycisk"));
+        QCOMPARE(window->button("Command1").palette().color(QPalette::Button), QColor(0xFF, 0xC0, 0xC0));
+
+        ScrollBar &h = window->scrollBar("HScroll1");
+        QCOMPARE(h.orientation(), Qt::Horizontal);
+        QCOMPARE(h.minimum(), 1);
+        QCOMPARE(h.maximum(), 35);
+        QCOMPARE(h.value(), 1);
+        QCOMPARE(window->scrollBar("VScroll1").orientation(), Qt::Vertical);
+
+        // Control arrays: members by array name and index.
+        QCOMPARE(&window->pictureBox("Swatch", 1), &window->pictureBox("Swatch(1)"));
+        QCOMPARE(window->pictureBox("Swatch", 1).objectName(), QStringLiteral("Swatch(1)"));
+        QCOMPARE(window->findControl("Line1"), nullptr); // lines and shapes are drawn, not widgets
+    }
+
+    void surfaceDrawsShapesAndLinesBeneathControls()
+    {
+        const QImage image = window->grab().toImage();
+        QCOMPARE(image.pixelColor(12, 50), QColor(0xE0, 0xE0, 0xE0));  // opaque shape back
+        QCOMPARE(image.pixelColor(50, 30), QColor(0xE0, 0x00, 0x00));  // mask pen: E0E0E0 AND FF0000
+        QCOMPARE(image.pixelColor(150, 35), QColor(0, 0, 0));          // solid fill, default colour
+        QCOMPARE(image.pixelColor(50, 80), QColor(0, 0, 0xFF));        // copy pen
+        QCOMPARE(image.pixelColor(130, 80), QColor(0xFF, 0xFF, 0));    // the line runs beneath Text1
+        QCOMPARE(image.pixelColor(385, 50), QColor(0xC0, 0xC0, 0xC0)); // window surface
+        QCOMPARE(image.pixelColor(25, 170), QColor(0x80, 0x80, 0));    // disabled box shows its colour
+    }
+
+    void laterControlsLieAbove()
+    {
+        QCOMPARE(window->controlAt(QPoint(205, 120)), &window->textBox("Text2"));
+        QCOMPARE(window->controlAt(QPoint(230, 120)), &window->textBox("Text3"));
+        QCOMPARE(PixelAt(*window, QPoint(230, 128)), QColor(0xFF, 0xC0, 0xC0));
+        QCOMPARE(window->controlAt(QPoint(115, 160)), nullptr); // hidden Text5
+    }
+
+    void textBoxClickComesFromTheMouseOnly()
+    {
+        TextBox &text1 = window->textBox("Text1");
+        int clicks = 0;
+        window->onClick("Text1", [&] { ++clicks; });
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->button("Command1").setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), &text1);
+        QCOMPARE(clicks, 0);
+        QTest::mouseClick(&text1, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QTest::mousePress(&text1, Qt::LeftButton);
+        QTest::mouseRelease(&text1, Qt::LeftButton, {}, QPoint(-5, -5)); // released outside the box
+        QCOMPARE(clicks, 1);
+    }
+
+    void clicksOfLabelsPictureBoxesButtonsAndArrays()
+    {
+        QStringList clicked;
+        window->onClick("Label1", [&] { clicked << "Label1"; });
+        window->onClick("Picture1", [&] { clicked << "Picture1"; });
+        window->onClick("Command1", [&] { clicked << "Command1"; });
+        window->onArrayClick("Swatch", [&](int index) { clicked << QStringLiteral("Swatch %1").arg(index); });
+        QTest::mouseClick(&window->label("Label1"), Qt::LeftButton);
+        QTest::mouseClick(&window->pictureBox("Picture1"), Qt::LeftButton);
+        QTest::mouseClick(&window->button("Command1"), Qt::LeftButton);
+        QTest::mouseClick(&window->pictureBox("Swatch", 1), Qt::LeftButton);
+        QTest::mouseClick(&window->pictureBox("Swatch", 0), Qt::LeftButton);
+        QCOMPARE(clicked, (QStringList{"Label1", "Picture1", "Command1", "Swatch 1", "Swatch 0"}));
+    }
+
+    void scrollBarChangeAndScroll()
+    {
+        ScrollBar &bar = window->scrollBar("HScroll1");
+        QList<int> changes;
+        int scrolls = 0;
+        window->onChange("HScroll1", [&] { changes << bar.value(); });
+        window->onScroll("HScroll1", [&] { ++scrolls; });
+
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.partRect(QStyle::SC_ScrollBarAddLine).center());
+        QCOMPARE(changes, QList<int>{2});
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.partRect(QStyle::SC_ScrollBarAddPage).center());
+        QCOMPARE(changes, (QList<int>{2, 3}));
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.partRect(QStyle::SC_ScrollBarSubLine).center());
+        QCOMPARE(changes, (QList<int>{2, 3, 2}));
+        bar.setFocus();
+        QTest::keyClick(&bar, Qt::Key_Right);
+        QCOMPARE(changes, (QList<int>{2, 3, 2, 3}));
+        QTest::keyClick(&bar, Qt::Key_Left);
+        QTest::keyClick(&bar, Qt::Key_Left);
+        QTest::keyClick(&bar, Qt::Key_Left); // already at Min: no change
+        QCOMPARE(changes, (QList<int>{2, 3, 2, 3, 2, 1}));
+        changes.clear();
+        QCOMPARE(scrolls, 0);
+
+        // Dragging the thumb: Scroll at every move, Change once on release.
+        const QPoint thumb = bar.partRect(QStyle::SC_ScrollBarSlider).center();
+        QTest::mousePress(&bar, Qt::LeftButton, {}, thumb);
+        QTest::mouseMove(&bar, thumb + QPoint(40, 0));
+        QTest::mouseMove(&bar, thumb + QPoint(80, 0));
+        QCOMPARE(scrolls, 2);
+        QVERIFY(changes.isEmpty());
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, thumb + QPoint(80, 0));
+        QCOMPARE(changes.size(), 1);
+        QVERIFY(changes.last() > 10);
+        QCOMPARE(changes.last(), bar.value());
+        QCOMPARE(scrolls, 2);
+    }
+
+    void automaticDragReportsEnterMovesAndLeave()
+    {
+        QStringList reports;
+        auto recorder = [&](const char *name) {
+            return [&reports, name](const DragReport &r) {
+                reports << QStringLiteral("%1 %2 %3").arg(name).arg(int(r.state)).arg(r.source->objectName());
+            };
+        };
+        window->onDragOver("DragA", recorder("DragA"));
+        window->onDragOver("DragB", recorder("DragB"));
+        window->onDragOver("Plain", recorder("Plain"));
+        TextBox &dragA = window->textBox("DragA");
+
+        QTest::mousePress(&dragA, Qt::LeftButton, {}, QPoint(5, 5)); // the pointer is over DragA at once
+        QVERIFY(window->drag().isActive());
+        QVERIFY(window->drag().outline()->isVisible());
+        QVERIFY(!dragA.hasFocus());
+        QTest::mouseMove(&dragA, QPoint(10, 5)); // still over DragA
+        QTest::mouseMove(&dragA, QPoint(55, 5)); // into DragB (window x 65)
+        QTest::mouseMove(&dragA, QPoint(60, 6));
+        QTest::mouseMove(&dragA, QPoint(95, 5));  // the gap between DragB and Plain
+        QTest::mouseMove(&dragA, QPoint(105, 5)); // into Plain
+        QCOMPARE(window->drag().outline()->geometry().topLeft(), QPoint(110, 250));
+        QTest::mouseRelease(&dragA, Qt::LeftButton, {}, QPoint(105, 5));
+        QVERIFY(!window->drag().isActive());
+        QVERIFY(!window->drag().outline()->isVisible());
+        QCOMPARE(reports, (QStringList{"DragA 0 DragA", "DragA 2 DragA", "DragA 1 DragA", "DragB 0 DragA",
+                                       "DragB 2 DragA", "DragB 1 DragA", "Plain 0 DragA"}));
+        QCOMPARE(dragA.text(), QStringLiteral("A")); // nothing is dropped
+
+        // Moves after the release report nothing; a box that does not drag takes the caret as usual.
+        QTest::mouseMove(&dragA, QPoint(110, 5));
+        QCOMPARE(reports.size(), 7);
+        QTest::mouseClick(&window->textBox("Plain"), Qt::LeftButton);
+        QVERIFY(!window->drag().isActive());
+    }
+
+    void dragReportsCarryThePointerInTwips()
+    {
+        QList<QPoint> places;
+        window->onDragOver("DragB", [&](const DragReport &r) { places << QPoint(r.x, r.y); });
+        QTest::mousePress(&window->textBox("DragB"), Qt::LeftButton, {}, QPoint(2, 3));
+        QTest::mouseRelease(&window->textBox("DragB"), Qt::LeftButton, {}, QPoint(2, 3));
+        QCOMPARE(places, QList<QPoint>{QPoint(30, 45)});
+    }
+
+    void printOnWindowKeepsItsPosition()
+    {
+        const QFontMetrics metrics(QFontOf(fonts::bold975));
+        PrintOnWindow(*window, {window->textBox("Text2"), PrintItem(), "7"}, LineEnd::Continue);
+        QCOMPARE(window->printPosition(), QPoint(metrics.horizontalAdvance("17"), 0));
+        PrintOnWindow(*window, {"x"}, LineEnd::End);
+        QCOMPARE(window->printPosition(), QPoint(0, metrics.lineSpacing()));
+        PrintOnWindow(*window, {PrintItem()}, LineEnd::Continue);
+        PrintOnWindow(*window, {PrintItem(core::CalcValue(core::Double(0.5)), ',')}, LineEnd::Continue);
+        QCOMPARE(window->printedTexts().size(), 4u);
+        QCOMPARE(window->printedTexts()[1].position, QPoint(metrics.horizontalAdvance("1"), 0));
+        QCOMPARE(window->printedTexts()[3].text, QStringLiteral("0,5"));
+        QCOMPARE(window->printedTexts()[3].position, QPoint(0, metrics.lineSpacing()));
+    }
+
+    void printedTextIsDrawnInTheWindowColourUnderControlsAndKept()
+    {
+        auto inkIn = [](const QImage &image, QRect area) {
+            int ink = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    ink += image.pixelColor(x, y) == QColor(0, 0, 0) ? 1 : 0;
+            return ink;
+        };
+        PrintOnWindow(*window, {"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"}, LineEnd::End);
+        const QImage first = window->grab().toImage();
+        QVERIFY(inkIn(first, QRect(0, 0, 400, 9)) > 100);
+        QCOMPARE(inkIn(first, QRect(303, 12, 34, 6)), 0); // the red picture box Swatch(0) covers the text
+        QCOMPARE(first.pixelColor(320, 15), QColor(0xFF, 0, 0));
+        window->repaint();
+        QCOMPARE(window->grab().toImage(), first);
+    }
+
+    // A picture is drawn at the box's top left corner without scaling; a system colour comes from the
+    // palette.
+    void pictureBoxesAndSystemColours()
+    {
+        QTemporaryDir directory;
+        const QString path = directory.filePath("picture.png");
+        QPixmap picture(10, 6);
+        picture.fill(QColor(0, 0, 0xFF));
+        QVERIFY(picture.save(path));
+        static WindowDesign design;
+        design = WindowDesign{
+            .name = "pictures",
+            .caption = "Obrazek",
+            .place = {0, 0, 1500, 1500},
+            .controls = {pictureBox("Picture1", {150, 150, 600, 450})
+                             .back(0xFFFFFF)
+                             .noBorder()
+                             .image(path.toStdString()),
+                         button("Command2", "srebrny", {150, 900, 795, 240}).back(0x80000005)},
+        };
+        Window w(design);
+        const QImage image = w.grab().toImage();
+        QCOMPARE(image.pixelColor(10, 10), QColor(0, 0, 0xFF));
+        QCOMPARE(image.pixelColor(19, 15), QColor(0, 0, 0xFF));
+        QCOMPARE(image.pixelColor(20, 15), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(image.pixelColor(19, 16), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(w.button("Command2").palette().color(QPalette::Button), w.palette().color(QPalette::Base));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
