@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/windows/colour_reader.h"
+
+namespace ui {
+
+// The five-band resistor reader "Opornik2": three digit bands, a multiplier band of the ten digit colours
+// and a tolerance band.
+extern const WindowDesign opornik2Design;
+
+class Opornik2 : public ColourReaderWindow
+{
+    Q_OBJECT
+
+public:
+    Opornik2();
+};
+
+} // namespace ui
