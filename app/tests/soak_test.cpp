@@ -1,10 +1,12 @@
 // A GUI soak: a seeded random sequence of real events over every window of the program: clicks on every
 // control, typed texts (Polish letters, blanks, huge numbers, commas), keys, scroll-bar thumb drags, drags
-// over the reading lines, windows closed and shown again, "Wyjście". After every event: no modal dialog,
-// at most one window of each kind, and the application ends exactly when its last window closes (then the
-// soak starts the program again, until the events are spent).
+// over the reading lines, windows closed by their close box and shown again, "Wyjście". After every action:
+// no modal dialog, at most one window of each kind and it is the registry's loaded one, and the application
+// ends exactly when its last window closes (then the soak starts the program again, until the actions are
+// spent).
 //
-// SOAK_EVENTS (default 3000) and SOAK_SEED (default 1) choose the length and the sequence.
+// SOAK_EVENTS (default 3000) is the number of user actions, each one or more input events; SOAK_SEED
+// (default 1) chooses the sequence, which is the same on every run.
 #include "app/window_kinds.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
@@ -14,11 +16,12 @@
 #include "ui/window_registry.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
-#include <QThread>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <random>
@@ -35,51 +38,75 @@ int EnvironmentNumber(const char *name, int fallback)
     return ok ? value : fallback;
 }
 
+// The shown windows, in a fixed order (the application keeps its top-level widgets in a hash).
 std::vector<Window *> OpenWindows()
 {
     std::vector<Window *> windows;
-    for (QWidget *w : QApplication::topLevelWidgets())
+    for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *window = qobject_cast<Window *>(w); window && window->isVisible())
             windows.push_back(window);
+    }
+    std::sort(windows.begin(), windows.end(),
+              [](const Window *a, const Window *b) { return a->kind() < b->kind(); });
     return windows;
+}
+
+// Types a text as key presses; letters beyond ASCII go in as the key events a Polish keyboard sends. Gives
+// the number of input events sent.
+int Type(QWidget &box, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(&box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, &box, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
+    return 2 * int(text.size());
 }
 
 class Soak
 {
 public:
-    Soak(int events, unsigned seed) : budget_(events), random_(seed) {}
-
-    int eventsDone() const { return done_; }
-    int sessions() const { return sessions_; }
-    QString failure() const { return failure_; }
-
-    // One run of the program: start-up, then events until the application ends or the events are spent.
-    // Gives false when the soak is over.
-    bool runSession()
+    Soak(int actions, unsigned seed) : budget_(actions), random_(seed)
     {
-        ++sessions_;
-        lastClosedSignals_ = 0;
-        quitEvents_ = 0;
-        static bool connected = false;
-        if (!connected) {
-            connected = true;
-            QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [this] { ++lastClosedSignals_; qInfo() << "lastWindowClosed at level" << QThread::currentThread()->loopLevel() << "event" << done_; });
-            struct QuitSpy : QObject {
-                int *count;
-                explicit QuitSpy(int *c) : count(c) {}
-                bool eventFilter(QObject *o, QEvent *e) override { if (o == qApp && e->type() == QEvent::Quit) { ++*count; qInfo() << "quit delivered at loop level" << QThread::currentThread()->loopLevel(); } return false; }
-            };
-            qApp->installEventFilter(new QuitSpy(&quitEvents_));
-        }
+        // One chain of steps, driven by one timer that the soak stops when a run of the program ends: a
+        // step left pending from an earlier run must never act in the next one.
+        stepper_.setSingleShot(true);
+        QObject::connect(&stepper_, &QTimer::timeout, [this] { step(); });
+        QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &stepper_,
+                         [this] { lastWindowClosed_ = true; });
+    }
+
+    int actionsDone() const { return done_; }
+    int runs() const { return runs_; }
+    long long inputEvents() const { return inputEvents_; }
+    const QString &failure() const { return failure_; }
+
+    // One run of the program: start-up, then actions until the application ends. Gives false when the
+    // soak is over.
+    bool runProgram()
+    {
+        ++runs_;
+        lastWindowClosed_ = false;
+        windowsGoneFor_.invalidate();
         app::StartUp();
-        QTimer::singleShot(0, qApp, [this] { step(); });
-        const int rc = QCoreApplication::exec();
-        qInfo() << "exec returned" << rc << "at event" << done_;
+        if (OpenWindows().size() != 1 || !LoadedWindow("ostrel") || !LoadedWindow("ostrel")->isVisible())
+            return fail("start-up did not show the main menu alone");
+        stepper_.start(0);
+        QCoreApplication::exec();
+        stepper_.stop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!failure_.isEmpty())
             return false;
         if (!OpenWindows().empty())
             return fail("the application ended with windows open");
+        if (!lastWindowClosed_)
+            return fail("the application ended before its last window closed");
+        for (const std::string &kind : RegisteredWindowKinds()) {
+            if (LoadedWindow(kind))
+                return fail(QString::fromStdString("the application ended with " + kind + " loaded"));
+        }
         return done_ < budget_;
     }
 
@@ -87,47 +114,61 @@ private:
     bool fail(const QString &why)
     {
         if (failure_.isEmpty())
-            failure_ = QStringLiteral("event %1 (seed sequence): %2").arg(done_).arg(why);
+            failure_ = QStringLiteral("run %1, action %2: %3").arg(runs_).arg(done_).arg(why);
         return false;
+    }
+    void failAndStop(const QString &why)
+    {
+        fail(why);
+        QCoreApplication::exit(1);
     }
 
     void step()
     {
-        const auto windows = OpenWindows();
         if (QApplication::activeModalWidget())
-            fail("a modal dialog is open");
+            return failAndStop("a modal dialog is open");
+        const auto windows = OpenWindows();
         if (windows.empty()) {
-            // The application ends through a posted quit: give it a few turns of the event loop.
-            if (++turnsWithoutWindows_ > 20) {
-                for (QWidget *w : QApplication::topLevelWidgets())
-                    qInfo() << "top-level" << w << w->isVisible() << w->isWindow() << w->testAttribute(Qt::WA_QuitOnClose);
-                for (QWindow *w : QGuiApplication::topLevelWindows())
-                    qInfo() << "window" << w << w->isVisible() << w->type() << w->transientParent();
-                qInfo() << "quit events" << quitEvents_ << "lastWindowClosed" << lastClosedSignals_ << "in_exec loop level" << QThread::currentThread()->loopLevel();
-                qInfo() << "session" << sessions_ << "last action" << lastAction_;
-                fail("the last window closed but the application goes on");
-            }
-            else
-                QTimer::singleShot(5, qApp, [this] { step(); });
-            if (failure_.isEmpty())
-                return;
-        }
-        turnsWithoutWindows_ = 0;
-        std::map<QString, int> kinds;
-        for (Window *w : windows)
-            if (++kinds[w->objectName()] > 1)
-                fail("two windows of kind " + w->objectName());
-        if (!failure_.isEmpty() || done_ >= budget_) {
-            // Spent: close what is open, which ends the application.
-            for (Window *w : windows)
-                w->close();
-            if (!failure_.isEmpty() || windows.empty())
-                QCoreApplication::exit(0);
+            // The last window has closed: the application's quit is posted and ends exec().
+            if (!windowsGoneFor_.isValid())
+                windowsGoneFor_.start();
+            if (windowsGoneFor_.hasExpired(5000))
+                return failAndStop("the last window closed but the application goes on");
+            stepper_.start(5);
             return;
         }
-        act(*windows[pick(windows.size())]);
-        ++done_;
-        QTimer::singleShot(0, qApp, [this] { step(); });
+        if (lastWindowClosed_)
+            return failAndStop("a window is open after the last window closed");
+        if (const QString broken = brokenWindowRule(windows); !broken.isEmpty())
+            return failAndStop(broken);
+        if (done_ >= budget_) {
+            // Spent: close what is open, as the user would with the close boxes; that ends the application.
+            for (Window *w : windows) {
+                w->windowHandle()->close();
+                ++inputEvents_;
+            }
+        } else {
+            act(*windows[pick(windows.size())]);
+            ++done_;
+        }
+        stepper_.start(0);
+    }
+
+    // At most one shown window of each kind, each the registry's loaded one; every loaded window shown.
+    static QString brokenWindowRule(const std::vector<Window *> &windows)
+    {
+        std::map<std::string, int> shown;
+        for (Window *w : windows) {
+            if (++shown[w->kind()] > 1)
+                return QString::fromStdString("two windows of kind " + w->kind());
+            if (LoadedWindow(w->kind()) != w)
+                return QString::fromStdString("a shown " + w->kind() + " that is not the loaded one");
+        }
+        for (const std::string &kind : RegisteredWindowKinds()) {
+            if (LoadedWindow(kind) && !shown.count(kind))
+                return QString::fromStdString(kind + " is loaded but not shown");
+        }
+        return {};
     }
 
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
@@ -136,7 +177,7 @@ private:
 
     QString randomText()
     {
-        static const std::array<QString, 14> pool = {
+        static const std::array<QString, 17> pool = {
             "10",
             "6.3",
             "6,3",
@@ -146,10 +187,13 @@ private:
             "",
             "   ",
             QString(400, '9'),
+            "99999999999999999999",
+            "1,7976931348623157E+308",
             "1e999",
             ",,,",
             "-0",
             "0",
+            "-32769",
             "abc",
         };
         QString text = pool[pick(pool.size())];
@@ -161,53 +205,61 @@ private:
     void act(Window &window)
     {
         std::vector<QWidget *> controls;
-        for (QWidget *c : window.controls())
+        for (QWidget *c : window.controls()) {
             if (c->isVisible() && c->isEnabled())
                 controls.push_back(c);
+        }
         const int choice = between(0, 99);
         if (choice < 3 || controls.empty()) {
-            window.close();
+            window.windowHandle()->close(); // the close box
+            inputEvents_ += 1;
             return;
         }
         QWidget &control = *controls[pick(controls.size())];
-        lastAction_ = window.objectName() + "/" + control.objectName() + " " + QString::number(choice);
         auto *box = qobject_cast<TextBox *>(&control);
         auto *bar = qobject_cast<ScrollBar *>(&control);
         if (choice < 15 && box) {
             box->setFocus();
-            QTest::keyClicks(box, randomText());
+            inputEvents_ += Type(*box, randomText());
         } else if (choice < 30) {
             static const std::array<Qt::Key, 11> keys = {
                 Qt::Key_Up,   Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,   Qt::Key_PageDown,
                 Qt::Key_Home, Qt::Key_End,  Qt::Key_Tab,  Qt::Key_Space, Qt::Key_Backspace};
             QTest::keyClick(&control, keys[pick(keys.size())]);
+            inputEvents_ += 2;
         } else if (choice < 40 && bar) {
             const QPoint thumb = bar->partRect(QStyle::SC_ScrollBarSlider).center();
             QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
-            for (int moves = between(1, 5); moves > 0; --moves)
+            const int moves = between(1, 5);
+            for (int move = 0; move < moves; ++move)
                 QTest::mouseMove(bar, pointIn(*bar));
             QTest::mouseRelease(bar, Qt::LeftButton, {}, pointIn(*bar));
+            inputEvents_ += 2 + moves;
         } else if (choice < 50 && box) {
-            // Press on a box and move across the window: an automatic drag where the box drags itself.
+            // Press on a box and move across the window: a box that drags itself reports to the boxes it
+            // passes over; any other box selects text.
             QTest::mousePress(box, Qt::LeftButton, {}, pointIn(*box));
-            for (int moves = between(1, 6); moves > 0; --moves) {
+            const int moves = between(1, 6);
+            for (int move = 0; move < moves; ++move) {
                 QWidget &over = *controls[pick(controls.size())];
                 QTest::mouseMove(&over, pointIn(over));
             }
             QTest::mouseRelease(box, Qt::LeftButton, {}, pointIn(*box));
+            inputEvents_ += 2 + moves;
         } else {
             QTest::mouseClick(&control, Qt::LeftButton, {}, pointIn(control));
+            inputEvents_ += 2;
         }
     }
 
     int budget_;
     std::mt19937 random_;
+    QTimer stepper_;
     int done_ = 0;
-    int sessions_ = 0;
-    int turnsWithoutWindows_ = 0;
-    QString lastAction_;
-    int lastClosedSignals_ = 0;
-    int quitEvents_ = 0;
+    int runs_ = 0;
+    long long inputEvents_ = 0;
+    bool lastWindowClosed_ = false;
+    QElapsedTimer windowsGoneFor_;
     QString failure_;
 };
 
@@ -228,15 +280,15 @@ private slots:
 
     void randomEventsKeepTheWindowRules()
     {
-        const int events = EnvironmentNumber("SOAK_EVENTS", 3000);
+        const int actions = EnvironmentNumber("SOAK_EVENTS", 3000);
         const auto seed = static_cast<unsigned>(EnvironmentNumber("SOAK_SEED", 1));
-        Soak soak(events, seed);
-        while (soak.runSession()) {
+        Soak soak(actions, seed);
+        while (soak.runProgram()) {
         }
         QVERIFY2(soak.failure().isEmpty(), qPrintable(soak.failure()));
-        QCOMPARE(soak.eventsDone(), events);
-        qInfo("%d events in %d runs of the program, %d calculators started", soak.eventsDone(),
-              soak.sessions(), calculatorsStarted_);
+        QCOMPARE(soak.actionsDone(), actions);
+        qInfo("seed %u: %d actions (%lld input events) in %d runs of the program, %d calculators started",
+              seed, soak.actionsDone(), soak.inputEvents(), soak.runs(), calculatorsStarted_);
     }
 
 private:
