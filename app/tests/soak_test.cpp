@@ -7,6 +7,7 @@
 //
 // SOAK_EVENTS (default 3000) is the number of user actions, each one or more input events; SOAK_SEED
 // (default 1) chooses the sequence, which is the same on every run.
+#include "app/tests/quiet_offscreen.h"
 #include "app/window_kinds.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
@@ -272,6 +273,7 @@ class SoakTest : public QObject
 private slots:
     void initTestCase()
     {
+        QuietOffscreenRaise();
         InitialiseToolkit(*qApp);
         // No real calculator: a start that succeeds, and no message box.
         CalculatorLaunchSeam().start = [this](const QString &) { return ++calculatorsStarted_, true; };
