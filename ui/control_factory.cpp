@@ -1,6 +1,8 @@
 #include "ui/control_factory.h"
 
+#include "ui/caption_fit.h"
 #include "ui/controls/command_button.h"
+#include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
@@ -128,15 +130,21 @@ QWidget *CreateControl(const ControlDesign &row, QWidget &window, const QFont &d
         break;
     case ControlKind::Line:
     case ControlKind::Shape:
-        return nullptr;
+        w = new Graphic(row, &window);
+        break;
     }
     w->setObjectName(QString::fromStdString(row.name));
-    w->setGeometry(PixelRect(row.place));
+    w->setGeometry(row.kind == ControlKind::Line || row.kind == ControlKind::Shape ? Graphic::AreaOf(row)
+                                                                                   : PixelRect(row.place));
     w->setFont(row.ownFont ? QFontOf(*row.ownFont) : defaultFont);
     if (row.mousePointer != MousePointer::Default)
         w->setCursor(CursorOf(row.mousePointer));
     w->setEnabled(row.isEnabled);
     w->setHidden(!row.isVisible);
+    if (auto *button = qobject_cast<CommandButton *>(w))
+        CondenseToFit(*button);
+    else if (auto *label = qobject_cast<Label *>(w))
+        CondenseToFit(*label);
     return w;
 }
 

@@ -7,8 +7,8 @@
 
 namespace ui {
 
-// Creates the windowed control of a design row as a child of the window, with all its design values.
-// Lines and shapes are not widgets (the window's surface draws them): nothing is created for them.
+// Creates the control of a design row as a child of the window, with all its design values.
+// Lines and shapes are Graphic controls that paint themselves and let the mouse through.
 QWidget *CreateControl(const ControlDesign &row, QWidget &window, const QFont &defaultFont);
 
 Qt::CursorShape CursorOf(MousePointer pointer);

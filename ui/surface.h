@@ -11,9 +11,9 @@ namespace ui {
 
 struct PrintedText;
 
-// Draws a window's own surface: its lines and shapes in design order, then the text printed on it.
-// The windowed controls are children of the window and cover all of it.
-void PaintSurface(QPainter &painter, const WindowDesign &design, const std::vector<PrintedText> &printed,
-                  const QFont &printFont, const QColor &printColour);
+// Draws a window's own surface: the text printed on it. Every control, lines and shapes included, is a
+// child of the window and lies above it.
+void PaintSurface(QPainter &painter, const std::vector<PrintedText> &printed, const QFont &printFont,
+                  const QColor &printColour);
 
 } // namespace ui

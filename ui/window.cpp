@@ -3,6 +3,7 @@
 #include "ui/automatic_drag.h"
 #include "ui/control_factory.h"
 #include "ui/controls/command_button.h"
+#include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
@@ -50,10 +51,10 @@ Window::Window(const WindowDesign &design) : QWidget(nullptr), design_(design)
     const QFont controlFont = QFontOf(design.controlFont.value_or(design.font));
     for (const ControlDesign &row : design.controls) {
         QWidget *w = CreateControl(row, *this, controlFont);
-        if (!w)
-            continue;
         w->raise();
         byName_.emplace(row.name, w);
+        if (qobject_cast<Graphic *>(w))
+            continue; // drawn in its place, but neither found by the pointer nor listed with the controls
         stack_.push_back(w);
         if (auto *box = qobject_cast<TextBox *>(w)) {
             connect(box, &TextBox::dragStarted, this,
@@ -180,9 +181,13 @@ core::Text Window::text(std::string_view box) const
     return textBox(box).text().toStdString();
 }
 
+// A written text shows from its beginning, as a box does that is given a new text: the caret goes to the
+// start (a long result such as 22,3606797749979 shows its leading digits, not its last ones).
 void Window::setText(std::string_view box, const core::Text &text)
 {
-    textBox(box).setText(QString::fromStdString(text));
+    TextBox &target = textBox(box);
+    target.setText(QString::fromStdString(text));
+    target.setCursorPosition(0);
 }
 
 core::Text Window::text(std::string_view arrayName, int index) const
@@ -271,7 +276,7 @@ void Window::printText(const QString &text, bool endsLine)
 void Window::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintSurface(painter, design_, printed_, windowFont(), design_.fore.toQColor(QColor(0, 0, 0), palette()));
+    PaintSurface(painter, printed_, windowFont(), design_.fore.toQColor(QColor(0, 0, 0), palette()));
 }
 
 void Window::closeEvent(QCloseEvent *event)

@@ -52,7 +52,8 @@ struct PrintedText
 //       }
 //   };
 //
-// Lines, shapes and printed text are drawn on the window's own surface, beneath every windowed control.
+// Printed text is drawn on the window's own surface, beneath every control; lines and shapes are drawn in
+// their places in the stacking order.
 class Window : public QWidget
 {
     Q_OBJECT
@@ -82,7 +83,7 @@ public:
     // The topmost visible windowed control at a point of the client area, or nothing.
     QWidget *controlAt(QPoint position) const;
 
-    // A text box's text as a core text (UTF-8), and back.
+    // A text box's text as a core text (UTF-8), and back; a written text shows from its start.
     core::Text text(std::string_view box) const;
     void setText(std::string_view box, const core::Text &text);
     core::Text text(std::string_view arrayName, int index) const;

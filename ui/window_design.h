@@ -39,7 +39,7 @@ struct WindowDesign
     std::string icon{};                           // a Qt resource path; empty: the application's icon
 
     // Bottom to top: a control lies above every control before it in this list (its stacking order).
-    // Lines and shapes are drawn on the window's surface, beneath every other control, in this order.
+    // Lines and shapes too: a line drawn after a label lies above it.
     std::vector<ControlDesign> controls{};
 
     // The order in which the Tab key moves the focus. Listed controls take the focus by Tab and by click;

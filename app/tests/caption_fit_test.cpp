@@ -55,7 +55,11 @@ private slots:
             } else if (auto *label = qobject_cast<Label *>(control)) {
                 const QFontMetrics metrics = label->fontMetrics();
                 const bool oneLine = label->height() < metrics.lineSpacing() + metrics.ascent();
-                const int width = metrics.horizontalAdvance(label->text());
+                // Blanks at the end of a caption are not drawn and never wrap it to a second line.
+                QString caption = label->text();
+                while (caption.endsWith(QLatin1Char(' ')))
+                    caption.chop(1);
+                const int width = metrics.horizontalAdvance(caption);
                 if (oneLine && width > label->contentsRect().width())
                     clipped << QStringLiteral("%1 (%2 > %3)")
                                    .arg(label->objectName())

@@ -1,6 +1,7 @@
 #include "probe_window.h"
 #include "ui/automatic_drag.h"
 #include "ui/controls/command_button.h"
+#include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace ui;
@@ -99,7 +101,12 @@ private slots:
         // Control arrays: members by array name and index.
         QCOMPARE(&window->pictureBox("Swatch", 1), &window->pictureBox("Swatch(1)"));
         QCOMPARE(window->pictureBox("Swatch", 1).objectName(), QStringLiteral("Swatch(1)"));
-        QCOMPARE(window->findControl("Line1"), nullptr); // lines and shapes are drawn, not widgets
+        // Lines and shapes are found by name, but neither listed with the controls nor under the pointer.
+        QWidget *line1 = window->findControl("Line1");
+        QVERIFY(qobject_cast<Graphic *>(line1));
+        QVERIFY(std::find(window->controls().begin(), window->controls().end(), line1) ==
+                window->controls().end());
+        QCOMPARE(window->controlAt(QPoint(50, 30)), nullptr);
     }
 
     void surfaceDrawsShapesAndLinesBeneathControls()
@@ -112,6 +119,40 @@ private slots:
         QCOMPARE(image.pixelColor(130, 80), QColor(0xFF, 0xFF, 0));    // the line runs beneath Text1
         QCOMPARE(image.pixelColor(385, 50), QColor(0xC0, 0xC0, 0xC0)); // window surface
         QCOMPARE(image.pixelColor(25, 170), QColor(0x80, 0x80, 0));    // disabled box shows its colour
+    }
+
+    void linesAndLabelsStackInDesignOrder()
+    {
+        // clang-format off
+        static const WindowDesign design{
+            .name = "stack",
+            .place = {0, 0, 1500, 1500},                                                 // 100x100
+            .controls = {
+                label("Under", "", {0, 0, 1500, 450}).back(0xFFFFFF),                      // y 0..29
+                line("Over", {0, 225, 1500, 225}).colour(0xFF0000).width(3),               // y 15
+                line("Covered", {0, 900, 1500, 900}).colour(0xFF0000).width(3),            // y 60
+                label("Cover", "", {0, 750, 1500, 450}).back(0xFFFFFF),                    // y 50..79
+            },
+        };
+        // clang-format on
+        Window stack(design);
+        stack.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        QCOMPARE(PixelAt(stack, QPoint(50, 15)), QColor(0, 0, 0xFF));
+        QCOMPARE(PixelAt(stack, QPoint(50, 60)), QColor(0xFF, 0xFF, 0xFF));
+        // The mouse goes through the line to the label beneath it.
+        QCOMPARE(stack.childAt(50, 15), &stack.label("Under"));
+        QCOMPARE(stack.controlAt(QPoint(50, 15)), &stack.label("Under"));
+    }
+
+    void writtenTextShowsFromItsStart()
+    {
+        TextBox &text3 = window->textBox("Text3");
+        text3.setFocus();
+        QTest::keyClicks(&text3, "123456789");
+        window->setText("Text3", "22,3606797749979");
+        QCOMPARE(text3.text(), QStringLiteral("22,3606797749979"));
+        QCOMPARE(text3.cursorPosition(), 0);
     }
 
     void laterControlsLieAbove()

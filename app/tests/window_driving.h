@@ -1,0 +1,122 @@
+#pragma once
+
+#include "ui/controls/text_box.h"
+#include "ui/shared_actions.h"
+#include "ui/window.h"
+#include "ui/window_registry.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+// Drives the program's windows as a user does: mouse clicks and keys on the controls found by their design
+// names, and the texts of the boxes read back.
+namespace driving {
+
+// The user's decimal separator, as the windows read it when a calculation runs.
+inline QChar Separator()
+{
+    return QLocale::system().decimalPoint().front();
+}
+
+// A text written with '.' as it shows in the user's format.
+inline QString Regional(QString text)
+{
+    return text.replace(QLatin1Char('.'), Separator());
+}
+
+inline QWidget &Control(const ui::Window &window, const char *name)
+{
+    QWidget *control = window.findControl(name);
+    if (!control)
+        qFatal("no control %s in %s", name, window.kind().c_str());
+    return *control;
+}
+
+inline QString Text(const ui::Window &window, const char *box)
+{
+    return window.textBox(box).text();
+}
+
+inline void Click(const ui::Window &window, const char *control)
+{
+    QTest::mouseClick(&Control(window, control), Qt::LeftButton);
+}
+
+// Clicks into the box, deletes what it holds and types the text.
+inline void TypeInto(const ui::Window &window, const char *box, const QString &text)
+{
+    ui::TextBox &target = window.textBox(box);
+    QTest::mouseClick(&target, Qt::LeftButton);
+    QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&target, Qt::Key_Backspace);
+    QTest::keyClicks(&target, text);
+}
+
+// The names of the focus chain from the widget that has the focus, by pressing Tab `presses` times.
+inline QStringList TabThrough(int presses)
+{
+    QStringList visited;
+    for (int i = 0; i < presses; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    visited << QApplication::focusWidget()->objectName();
+    return visited;
+}
+
+// Whether the window stands in the middle of the screen's available area. A window is centred when it is
+// loaded, before it is shown and before its frame is known, so its frame may stand off by half its width.
+inline bool IsCentred(const QWidget &window)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QPoint off = frame.center() - area.center();
+    const int slackX = (frame.width() - window.width()) / 2 + 1;
+    const int slackY = (frame.height() - window.height()) / 2 + 1;
+    return std::abs(off.x()) <= slackX && std::abs(off.y()) <= slackY;
+}
+
+inline bool IsRegistered(const char *kind)
+{
+    const auto kinds = ui::RegisteredWindowKinds();
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// Registers a window with one box under the kind's name unless the program has that window already.
+inline void StandInFor(const char *kind)
+{
+    static std::map<std::string, ui::WindowDesign> designs;
+    if (IsRegistered(kind))
+        return;
+    designs[kind] = ui::WindowDesign{
+        .name = kind,
+        .place = {3000, 3000, 3000, 1500},
+        .controls = {ui::textBox("Text1", {120, 120, 1500, 375})},
+    };
+    ui::RegisterWindowKind(kind, [kind] { return new ui::Window(designs.at(kind)); });
+}
+
+// The calculators that "Kalkulator" buttons started since CountCalculatorStarts, which starts none.
+inline int calculatorStarts = 0;
+inline void CountCalculatorStarts()
+{
+    ui::CalculatorLaunchSeam().start = [](const QString &) {
+        ++calculatorStarts;
+        return true;
+    };
+}
+
+inline void DiscardClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace driving

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/help_window.h"
+
+namespace ui {
+
+// The help window of trafos: what to type into the yellow boxes and what the pink and green boxes show.
+extern const WindowDesign info4Design;
+
+class Info4 : public HelpWindow
+{
+    Q_OBJECT
+
+public:
+    Info4() : HelpWindow(info4Design) {}
+};
+
+} // namespace ui

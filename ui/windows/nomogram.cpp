@@ -1,0 +1,107 @@
+#include "ui/windows/nomogram.h"
+
+#include "core/nomogram.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/decimal_separator.h"
+#include "ui/shared_actions.h"
+
+namespace ui {
+
+// clang-format off
+const WindowDesign nomogramDesign{
+    .name = "Nomogram",
+    .caption = "Nomogram",
+    .place = {1635, 2535, 7530, 3540},
+    .icon = ":/icons/Nomogram.png",
+    .controls = {
+        // The labels lie beneath the text boxes, scroll bars and buttons.
+        label("OB", "Obliczanie  uproszczone transformatorów nie magnesowanych prądem stałym", {60, 120, 8115, 255}),
+        label("Label2(0)", "Ilość zwojów", {5940, 300, 1095, 255}),
+        label("Label4", "(R) odbiornika", {4380, 360, 1215, 255}),
+        label("Label3(1)", "(w omach)", {4680, 660, 855, 255}).centred(),
+        label("Label6", "przekładnia", {6480, 840, 1095, 255}),
+        label("Label5", "Obliczanie uproszczone  transformatorów  magnesowanych prądem stałym", {60, 1200, 6735, 315}),
+        label("Label7", "Szczelina dla wszystkich przypadków (0.2 mm)", {600, 1380, 3495, 315}).centred(),
+        label("Label2(1)", "Ilość zwojów", {5820, 1920, 1095, 255}),
+        label("Label1", "(Ra) lub (Raa)", {4140, 1980, 1215, 255}),
+        label("Label3(0)", "(w omach)", {4260, 2640, 975, 255}),
+        // text boxes, scroll bars and buttons
+        textBox("Text2", {4260, 600, 432, 360}, "1").back(0xC0FFFF).font(fonts::plain975),
+        textBox("Text3", {5880, 600, 495, 375}, "32").back(0xC0FFFF).font(fonts::plain975),
+        hScrollBar("HScroll1", {120, 720, 4035, 255}, 1, 35).startValue(1).steps(1, 1),
+        textBox("Text7", {6660, 1080, 552, 372}).back(0xFFFFC0),
+        textBox("Text9", {4260, 1500, 432, 360}, "1").back(0xC0C0FF).font(fonts::plain975),
+        textBox("Text8", {5880, 1500, 492, 360}, "48").back(0xC0C0FF).font(fonts::plain975),
+        textBox("Text5", {4260, 2280, 795, 375}, "1000").back(0xC0FFFF).font(fonts::plain975),
+        textBox("Text6", {5880, 2280, 795, 375}, "1000").back(0xC0FFFF).font(fonts::plain975),
+        hScrollBar("HScroll2", {120, 2400, 4035, 255}, 1, 70).startValue(1).steps(1, 1),
+        textBox("Text10", {4260, 2940, 795, 375}, "1000").back(0xC0C0FF).font(fonts::plain975),
+        textBox("Text11", {5880, 2940, 795, 375}, "1500").back(0xC0C0FF).font(fonts::plain975),
+        button("Command6", "Kalkulator", {600, 3000, 1215, 375}),
+        button("Command4", "TABELA - DNE", {2040, 3000, 1575, 375}).font(fonts::plain975),
+        // the hidden position carriers of HScroll2 and HScroll1
+        textBox("Text4", {6900, 0, 255, 420}, "1").font(fonts::bold12).hidden(),
+        textBox("Text1", {7260, 0, 255, 420}, "1").font(fonts::bold12).hidden(),
+    },
+    .tabOrder = {"HScroll2", "Text2", "Text3", "Text5", "Text6", "HScroll1", "Text7", "Text8", "Text9", "Text10",
+                 "Text11", "Command6", "Command4"},
+    .focus = "HScroll2",
+};
+// clang-format on
+
+Nomogram::Nomogram() : Window(nomogramDesign)
+{
+    onChange("HScroll1", [this] { loadChange(); });
+    onScroll("HScroll1", [this] {
+        scrollBar("HScroll1").refresh();
+        scrollBar("HScroll2").refresh();
+    });
+    onChange("HScroll2", [this] { anodeChange(); });
+    onClick("Command4", [] { ShowWireTable(); });
+    onClick("Command6", [] { LaunchCalculator(); });
+}
+
+core::NomogramTexts Nomogram::boxTexts() const
+{
+    return {
+        .Text1 = text("Text1"),
+        .Text2 = text("Text2"),
+        .Text3 = text("Text3"),
+        .Text4 = text("Text4"),
+        .Text5 = text("Text5"),
+        .Text6 = text("Text6"),
+        .Text7 = text("Text7"),
+        .Text8 = text("Text8"),
+        .Text9 = text("Text9"),
+        .Text10 = text("Text10"),
+        .Text11 = text("Text11"),
+    };
+}
+
+// Change of HScroll1: the load row through the position carrier Text1, then Text8, Text9 and Text7.
+void Nomogram::loadChange()
+{
+    core::NomogramTexts texts = boxTexts();
+    core::NomogramLoadChange(texts, scrollBar("HScroll1").value(), DecimalSeparator());
+    setText("Text1", texts.Text1);
+    setText("Text2", texts.Text2);
+    setText("Text3", texts.Text3);
+    setText("Text8", texts.Text8);
+    setText("Text9", texts.Text9);
+    setText("Text7", texts.Text7);
+}
+
+// Change of HScroll2: the anode row through the position carrier Text4, then Text7, Text10 and Text11.
+void Nomogram::anodeChange()
+{
+    core::NomogramTexts texts = boxTexts();
+    core::NomogramAnodeChange(texts, scrollBar("HScroll2").value(), DecimalSeparator());
+    setText("Text4", texts.Text4);
+    setText("Text5", texts.Text5);
+    setText("Text6", texts.Text6);
+    setText("Text7", texts.Text7);
+    setText("Text10", texts.Text10);
+    setText("Text11", texts.Text11);
+}
+
+} // namespace ui

@@ -1,0 +1,62 @@
+#include "ui/windows/suwak.h"
+
+#include "core/wire_table.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/decimal_separator.h"
+
+namespace ui {
+
+// clang-format off
+const WindowDesign suwakDesign{
+    .name = "suwak",
+    .caption = "Tabela grubości drutu nawojowego",
+    .place = {5505, 3675, 4125, 4140},
+    .icon = ":/icons/suwak.png",
+    .controls = {
+        // The red lines start beneath the slider and run to the upper left corner of the instruction.
+        line("Line1", {1140, 3000, 2160, 3180}).colour(0x0000FF),
+        line("Line2", {1140, 1080, 2160, 3180}).colour(0x0000FF),
+        label("Label2", " DNE w (mm) ", {300, 120, 1095, 255}).centred(),
+        textBox("Text2", {480, 420, 735, 420}, "0,08").centred().font(fonts::bold12),
+        vScrollBar("VScroll1", {480, 960, 735, 2175}, 1, 59).startValue(1).steps(1, 1),
+        // The position carrier of VScroll1, wholly covered by Text3.
+        textBox("Text1", {660, 3240, 252, 288}, "Text1"),
+        textBox("Text3", {420, 3180, 855, 420}, "0,015").centred().font(fonts::bold12),
+        label("Label3", "Prąd w (Amperach) ", {120, 3720, 1395, 255}).centred(),
+        textBox("Text4", {2580, 420, 795, 435}, "8100").font(fonts::bold12),
+        label("Label6", "Ilość zwojów na 1cm2  w nawinięciu ścisłym", {2100, 960, 1815, 555}).centred(),
+        pictureBox("Picture1", {2220, 1440, 1635, 1575}).noBorder().autoRedrawOn().image(":/pictures/suwak_transformer.png"),
+        label("Label5", "Regulacja lewym przyciskiem myszki lub strzałkami z klawiatury.", {2220, 3180, 1635, 795}).back(0xC0C0FF).centred(),
+    },
+    .tabOrder = {"VScroll1", "Text2", "Text3", "Text1", "Text4", "Picture1"},
+};
+// clang-format on
+
+Suwak::Suwak() : Window(suwakDesign)
+{
+    onChange("VScroll1", [this] { sliderChange(); });
+}
+
+core::WireTableTexts Suwak::boxTexts() const
+{
+    return {
+        .Text1 = text("Text1"),
+        .Text2 = text("Text2"),
+        .Text3 = text("Text3"),
+        .Text4 = text("Text4"),
+    };
+}
+
+// Change of VScroll1: the position into the carrier Text1, then the row of that position into Text3, Text2
+// and Text4.
+void Suwak::sliderChange()
+{
+    core::WireTableTexts texts = boxTexts();
+    core::WireSliderChange(texts, scrollBar("VScroll1").value(), DecimalSeparator());
+    setText("Text1", texts.Text1);
+    setText("Text3", texts.Text3);
+    setText("Text2", texts.Text2);
+    setText("Text4", texts.Text4);
+}
+
+} // namespace ui
