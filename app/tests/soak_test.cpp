@@ -82,6 +82,14 @@ public:
     int actionsDone() const { return done_; }
     int runs() const { return runs_; }
     long long inputEvents() const { return inputEvents_; }
+    // The actions taken in each window kind, as "kind n" items.
+    QString actionsByKind() const
+    {
+        QStringList items;
+        for (const auto &[kind, count] : actionsByKind_)
+            items << QStringLiteral("%1 %2").arg(QString::fromStdString(kind)).arg(count);
+        return items.join(QStringLiteral(", "));
+    }
     const QString &failure() const { return failure_; }
 
     // One run of the program: start-up, then actions until the application ends. Gives false when the
@@ -149,7 +157,9 @@ private:
                 ++inputEvents_;
             }
         } else {
-            act(*windows[pick(windows.size())]);
+            Window &window = *windows[pick(windows.size())];
+            ++actionsByKind_[window.kind()];
+            act(window);
             ++done_;
         }
         stepper_.start(0);
@@ -259,6 +269,7 @@ private:
     int done_ = 0;
     int runs_ = 0;
     long long inputEvents_ = 0;
+    std::map<std::string, int> actionsByKind_;
     bool lastWindowClosed_ = false;
     QElapsedTimer windowsGoneFor_;
     QString failure_;
@@ -291,6 +302,7 @@ private slots:
         QCOMPARE(soak.actionsDone(), actions);
         qInfo("seed %u: %d actions (%lld input events) in %d runs of the program, %d calculators started",
               seed, soak.actionsDone(), soak.inputEvents(), soak.runs(), calculatorsStarted_);
+        qInfo("actions by window: %s", qPrintable(soak.actionsByKind()));
     }
 
 private:
