@@ -110,6 +110,10 @@ public:
             return false;
         if (!OpenWindows().empty())
             return fail("the application ended with windows open");
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<Window *>(w))
+                return fail("a closed " + w->objectName() + " was not discarded");
+        }
         if (!lastWindowClosed_)
             return fail("the application ended before its last window closed");
         for (const std::string &kind : RegisteredWindowKinds()) {
