@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
 #include <string>
@@ -46,6 +47,9 @@ Run Launch(const std::string &program, const std::vector<std::string> &arguments
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    // The probes' own notices (the platform's warnings) would bury the figures; a failure shows in the
+    // status.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<char *> argv{const_cast<char *>(program.c_str())};
     for (const auto &a : arguments)
         argv.push_back(const_cast<char *>(a.c_str()));
