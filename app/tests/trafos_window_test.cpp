@@ -44,15 +44,7 @@ class TrafosWindowTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (qEnvironmentVariable("LC_ALL").startsWith("pl_PL"))
-            QCOMPARE(Separator(), QLatin1Char(','));
-        ui::InitialiseToolkit(*qApp);
-        app::StartUp();
-        StandInFor("suwak");
-        CountCalculatorStarts();
-    }
+    void initTestCase() { QVERIFY2(StartProgram(), "a run in the Polish format reads ','"); }
     void init()
     {
         openTrafos();

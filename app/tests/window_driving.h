@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/window_kinds.h"
 #include "ui/controls/text_box.h"
 #include "ui/shared_actions.h"
+#include "ui/toolkit.h"
 #include "ui/window.h"
 #include "ui/window_registry.h"
 
@@ -112,6 +114,18 @@ inline void CountCalculatorStarts()
         ++calculatorStarts;
         return true;
     };
+}
+
+// Starts the program as a window test needs it: the toolkit, start-up with the main menu, the wire table
+// (or a stand-in) and calculators that are counted, not started. False when a run in the Polish format does
+// not read ',' as its separator, so that it would test the wrong format.
+inline bool StartProgram()
+{
+    ui::InitialiseToolkit(*qApp);
+    app::StartUp();
+    StandInFor("suwak");
+    CountCalculatorStarts();
+    return !qEnvironmentVariable("LC_ALL").startsWith("pl_PL") || Separator() == QLatin1Char(',');
 }
 
 inline void DiscardClosedWindows()
