@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     clang libclang-rt-14-dev
+    xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

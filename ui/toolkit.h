@@ -4,8 +4,9 @@ class QApplication;
 
 namespace ui {
 
-// Sets up the application for the windows: the same widget style on every desktop, and the toolkit's
-// default font for everything the program shows besides its windows (message boxes).
+// Sets up the application for the windows: the same widget style on every desktop, the toolkit's default
+// font for everything the program shows besides its windows (message boxes), and no pixmap cache, so that
+// opening and closing windows leaves nothing behind.
 void InitialiseToolkit(QApplication &application);
 
 } // namespace ui
