@@ -228,6 +228,21 @@ private slots:
         }
     }
 
+    // The same with the mouse: the lower arrow down through every row, clicks in the track back up.
+    void mouseClicksStepThroughEveryRow()
+    {
+        for (int position = 2; position <= 59; ++position) {
+            click(QStyle::SC_ScrollBarAddLine);
+            QCOMPARE(slider().value(), position);
+            QCOMPARE(BoxTexts(*suwak), RowTexts(position, separator));
+        }
+        for (int position = 58; position >= 1; --position) {
+            click(QStyle::SC_ScrollBarSubPage);
+            QCOMPARE(slider().value(), position);
+            QCOMPARE(BoxTexts(*suwak), RowTexts(position, separator));
+        }
+    }
+
     void rowsWorthLookingAt()
     {
         const struct
