@@ -13,15 +13,13 @@ Label::Label(QWidget *parent) : QLabel(parent)
 
 void Label::mousePressEvent(QMouseEvent *event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(*event);
     event->accept();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = click_.release(*event, rect());
     event->accept();
     if (click)
         emit clicked();

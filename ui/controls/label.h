@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/mouse_click.h"
+
 #include <QLabel>
 
 namespace ui {
@@ -20,7 +22,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool pressed_ = false;
+    MouseClick click_;
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/mouse_click.h"
+
 #include <QFrame>
 #include <QPixmap>
 
@@ -28,7 +30,7 @@ protected:
 
 private:
     QPixmap picture_;
-    bool pressed_ = false;
+    MouseClick click_;
 };
 
 } // namespace ui

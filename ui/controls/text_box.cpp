@@ -44,15 +44,13 @@ void TextBox::mousePressEvent(QMouseEvent *event)
         return;
     }
     QLineEdit::mousePressEvent(event);
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(*event);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    const bool click =
-        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
+    const bool click = click_.release(*event, rect());
     if (click)
         emit clicked();
 }

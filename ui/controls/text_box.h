@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/mouse_click.h"
+
 #include "core/colour.h"
 
 #include <QLineEdit>
@@ -34,7 +36,7 @@ protected:
 
 private:
     bool dragsAutomatically_ = false;
-    bool pressed_ = false;
+    MouseClick click_;
 };
 
 } // namespace ui
