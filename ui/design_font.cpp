@@ -6,6 +6,13 @@ namespace ui {
 
 QFont QFontOf(const DesignFont &design)
 {
+#ifdef Q_OS_WIN
+    static const bool substituted = [] {
+        QFont::insertSubstitution(QString::fromLatin1(SansFamily), QStringLiteral("MS Sans Serif"));
+        return true;
+    }();
+    Q_UNUSED(substituted);
+#endif
     QFont font(QString::fromLatin1(SansFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));

@@ -30,9 +30,15 @@ inline constexpr DesignFont boldItalic975{9.75, true, true};
 inline constexpr DesignFont boldItalic12{12, true, true};
 } // namespace fonts
 
+#ifdef Q_OS_WIN
+// On Windows, the system's own TrueType successor of "MS Sans Serif" (the toolkit substitutes "MS Sans
+// Serif" itself where it is missing, as under Wine).
+inline constexpr const char *SansFamily = "Microsoft Sans Serif";
+#else
 // The installed family that stands in for "MS Sans Serif": metric-compatible with Arial, so captions
 // measure close to their design widths (DejaVu Sans, the usual default, is too wide for several buttons).
 inline constexpr const char *SansFamily = "Liberation Sans";
+#endif
 
 // The Qt font for a design font. Its size is set in logical pixels (points at 96 dots per inch: 8.25 pt is
 // 11 px, 9.75 pt 13 px, 12 pt 16 px), the same scale as the twips of the designs, so fonts and places grow

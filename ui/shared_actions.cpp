@@ -3,17 +3,36 @@
 #include "ui/window_registry.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace ui {
 namespace {
+
+#ifdef Q_OS_WIN
+// The system folder (C:\Windows\System32 as a rule), where current Windows keeps calc.exe.
+QString SystemFolder()
+{
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return QStringLiteral("c:\\windows\\system32");
+    return QString::fromWCharArray(folder, static_cast<qsizetype>(length));
+}
+#endif
 
 bool StartDetached(const QString &program)
 {
 #ifdef Q_OS_WIN
     const QString path = program;
+    if (!QFileInfo(path).isFile())
+        return false;
 #else
     const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty())
@@ -32,7 +51,9 @@ void ShowWarning(const QString &title, const QString &text)
 QStringList CalculatorPrograms()
 {
 #ifdef Q_OS_WIN
-    return {QStringLiteral("c:\\windows\\calc.exe")};
+    // Very old Windows kept the calculator in the Windows folder itself; current Windows in the system
+    // folder.
+    return {QStringLiteral("c:\\windows\\calc.exe"), SystemFolder() + QStringLiteral("\\calc.exe")};
 #else
     return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),         QStringLiteral("mate-calc"),
             QStringLiteral("galculator"),       QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};

@@ -1,0 +1,21 @@
+# The Windows installer (NSIS) and the portable .zip, built with `cpack` in the build folder after a build.
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME Transformatory)
+set(CPACK_PACKAGE_VENDOR "Transformatory")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Obliczanie transformatorów dla konstruktorów wzmacniaczy lampowych")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Transformatory)
+set(CPACK_PACKAGE_FILE_NAME transformatory-${PROJECT_VERSION}-windows-x86_64)
+set(CPACK_STRIP_FILES ON)
+# The Start-menu entry: bin\transformatory.exe, named after the program.
+set(CPACK_PACKAGE_EXECUTABLES transformatory Transformatory)
+
+set(CPACK_NSIS_PACKAGE_NAME Transformatory)
+set(CPACK_NSIS_DISPLAY_NAME Transformatory)
+set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\transformatory.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/windows/transformatory.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/windows/transformatory.ico)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_BRANDING_TEXT " ")
+include(CPack)

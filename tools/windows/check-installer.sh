@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The Windows installer, tried under Wine on a real X display (Xvfb with openbox) as a user would: it installs
+# silently, the installed program starts and opens every window from its main menu, the mains example (core
+# 10, voltage 6.3) gives 1092, 33 and 8,883 with Polish regional settings and 8.883 with English ones, and
+# the uninstaller removes what was installed. Runs after tools/windows/build.sh, in a Wine prefix of its own.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/windows/wine-environment.sh
+export WINEPREFIX="$PWD/build-windows/wine-installer"
+installer="$(ls build-windows/transformatory-*-windows-x86_64.exe)"
+
+fail() {
+    echo "check-installer: $*" >&2
+    exit 1
+}
+
+# A display of our own, with a window manager, ended by process id when the check ends.
+display=99
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do ((display++)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp &
+xvfb=$!
+export DISPLAY=":$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox &
+window_manager=$!
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    kill "$window_manager" "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+rm -rf "$WINEPREFIX"
+wine cmd /c exit
+wine "$installer" /S
+program_files="$WINEPREFIX/drive_c/Program Files/Transformatory"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Transformatory"
+for file in bin/transformatory.exe bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
+    bin/libstdc++-6.dll Uninstall.exe; do
+    [[ -f "$program_files/$file" ]] || fail "the installer left out $file"
+done
+[[ -f "$start_menu/Transformatory.lnk" ]] || fail "no Start-menu entry"
+
+# Window-relative pixels of a control's centre, from its design place and size in twips (15 twips a pixel).
+centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
+
+click() { # window, left, top, width, height
+    local xy
+    xy=($(centre "$2" "$3" "$4" "$5"))
+    xdotool windowactivate --sync "$1" mousemove --window "$1" "${xy[0]}" "${xy[1]}" click 1
+    sleep 0.3
+}
+
+wait_window() { # title pattern
+    local id
+    for _ in $(seq 300); do
+        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" && [[ -n "$id" ]] && {
+            echo "$id"
+            return
+        }
+        sleep 0.1
+    done
+    fail "no window \"$1\""
+}
+
+# The text of a box: focused by a click, everything selected and copied, read from the X clipboard.
+box_text() { # window, left, top, width, height
+    printf '' | xclip -selection clipboard
+    click "$@"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.3
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+
+run_program() { # LC_ALL, separator
+    local locale="$1" separator="$2" menu trafos
+    LC_ALL="$locale" wine 'C:\Program Files\Transformatory\bin\transformatory.exe' &
+    local program=$!
+    menu="$(wait_window '^Transformatory$')"
+
+    click "$menu" 240 720 3735 375 && wait_window 'Obliczanie transformatorów wyjściowych' >/dev/null
+    click "$menu" 240 1200 3735 375 && wait_window '^Nomogram$' >/dev/null
+    click "$menu" 240 1680 3735 375 && wait_window '4 paskowy' >/dev/null
+    click "$menu" 240 2160 3735 375 && wait_window '5 paskowy' >/dev/null
+    click "$menu" 240 240 3735 375
+    trafos="$(wait_window 'Obliczanie transformatora sieciowego')"
+
+    xdotool windowactivate --sync "$trafos" type 10
+    click "$trafos" 3000 720 612 420
+    xdotool type 6.3
+    click "$trafos" 3840 1800 1452 1812
+
+    local primary secondary dc
+    primary="$(box_text "$trafos" 3000 2160 612 420)"
+    secondary="$(box_text "$trafos" 3000 3000 612 420)"
+    dc="$(box_text "$trafos" 4320 720 492 420)"
+    echo "LC_ALL=$locale: primary $primary, secondary $secondary, DC $dc"
+    [[ "$primary" == 1092 && "$secondary" == 33 && "$dc" == "8${separator}883" ]] ||
+        fail "the mains example gave $primary / $secondary / $dc with LC_ALL=$locale"
+    wineserver -k
+    wait "$program" || true
+}
+
+run_program pl_PL.UTF-8 ,
+run_program en_US.UTF-8 .
+
+wine "C:\\Program Files\\Transformatory\\Uninstall.exe" /S
+for _ in $(seq 300); do [[ -e "$program_files" || -e "$start_menu" ]] || break; sleep 0.1; done
+[[ ! -e "$program_files" ]] || fail "the uninstaller left $(find "$program_files" | head -n 5)"
+[[ ! -e "$start_menu" ]] || fail "the uninstaller left the Start-menu entry"
+echo "check-installer: installed, used in both regional formats and removed"

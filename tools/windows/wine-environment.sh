@@ -1,0 +1,8 @@
+# The environment in which Wine runs the Windows build: a prefix inside build-windows/, no debugging noise,
+# no offer to install Mono or Gecko, and, for the offscreen platform (which reads fonts from a folder), Wine's
+# own fonts, among them "MS Sans Serif".
+export WINEPREFIX="${WINEPREFIX:-$PWD/build-windows/wine}"
+export WINEARCH=win64
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export QT_QPA_FONTDIR='Z:\usr\share\wine\fonts'
