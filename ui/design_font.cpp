@@ -8,7 +8,8 @@ QFont QFontOf(const DesignFont &design)
 {
 #ifdef Q_OS_WIN
     static const bool substituted = [] {
-        QFont::insertSubstitution(QString::fromLatin1(SansFamily), QStringLiteral("MS Sans Serif"));
+        QFont::insertSubstitutions(QString::fromLatin1(SansFamily),
+                                   {QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")});
         return true;
     }();
     Q_UNUSED(substituted);

@@ -31,8 +31,8 @@ inline constexpr DesignFont boldItalic12{12, true, true};
 } // namespace fonts
 
 #ifdef Q_OS_WIN
-// On Windows, the system's own TrueType successor of "MS Sans Serif" (the toolkit substitutes "MS Sans
-// Serif" itself where it is missing, as under Wine).
+// On Windows, the system's own TrueType successor of "MS Sans Serif". Where it is missing (under Wine),
+// Tahoma stands in: the old "MS Sans Serif" there is a bitmap font without the 11-pixel size.
 inline constexpr const char *SansFamily = "Microsoft Sans Serif";
 #else
 // The installed family that stands in for "MS Sans Serif": metric-compatible with Arial, so captions
