@@ -14,7 +14,7 @@ packages=(
 )
 if [[ "${1:-}" == windows ]]; then
     packages+=(
-        g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev
+        g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev libwine-dev
         qt6-base-dev-tools qt6-translations-l10n googletest
         nsis wine wine64 fonts-wine
         imagemagick xdotool xclip openbox

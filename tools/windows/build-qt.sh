@@ -48,6 +48,10 @@ fi
 debian_version="$(apt-cache showsrc qt6-base | sed -n "s/^Version: \($qt_version[^ ]*\)$/\1/p" | head -n 1)"
 apt-get source --only-source "qt6-base=$debian_version" >/dev/null 2>&1
 src="$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+# Debian's source leaves out the Wintab headers of the tablet support; Wine's own (libwine-dev) serve.
+mkdir -p "$src/src/3rdparty/wintab/wine/windows"
+cp /usr/include/wine/wine/windows/wintab.h "$src/src/3rdparty/wintab/wine/windows/"
+cp /usr/include/wine/wine/windows/pktdef.h "$here/wintab/wintab.h" "$src/src/3rdparty/wintab/"
 
 mkdir build
 cd build

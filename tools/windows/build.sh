@@ -22,3 +22,4 @@ wine cmd /c exit
 
 ctest --preset windows --parallel "$(nproc)"
 (cd build-windows && cpack)
+bash tools/windows/check-installer.sh
