@@ -1,5 +1,7 @@
 #include "ui/design_font.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace ui {
@@ -9,7 +11,7 @@ QFont QFontOf(const DesignFont &design)
 #ifdef Q_OS_WIN
     static const bool substituted = [] {
         QFont::insertSubstitutions(QString::fromLatin1(SansFamily),
-                                   {QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")});
+                                   QStringList{QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")});
         return true;
     }();
     Q_UNUSED(substituted);
