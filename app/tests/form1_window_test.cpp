@@ -1,7 +1,9 @@
 #include "app/window_kinds.h"
+#include "format_runs.h"
 #include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
 #include "ui/toolkit.h"
+#include "ui/windows/form1.h"
 #include "window_driving.h"
 
 #include <QFontInfo>
@@ -12,9 +14,15 @@ using ui::Window;
 
 namespace {
 
-const char *const inputBoxes[] = {"moc", "ra", "hertz", "om", "cm"};
-const char *const resultBoxes[] = {"Text1", "Text2(0)", "Text2(1)", "Text3",
-                                   "Text4", "dneW",     "dnep(0)",  "dnep(1)"};
+// The five inputs and the eight results of "OBLICZ".
+std::vector<const char *> InputBoxes()
+{
+    return BoxesWrittenBy(ui::form1Boxes, ui::ReadOnly);
+}
+std::vector<const char *> ResultBoxes()
+{
+    return BoxesWrittenBy(ui::form1Boxes, ui::Written);
+}
 
 } // namespace
 
@@ -38,9 +46,9 @@ class Form1WindowTest : public QObject
     // The inputs of the worked example in info5, typed into the five yellow boxes, then "OBLICZ".
     void workedExample()
     {
-        const QString inputs[] = {"36", "4000", "40", "8", "13"};
-        for (int i = 0; i < 5; ++i)
-            TypeInto(form1(), inputBoxes[i], inputs[i]);
+        for (const auto &[box, text] :
+             {std::pair{"moc", "36"}, {"ra", "4000"}, {"hertz", "40"}, {"om", "8"}, {"cm", "13"}})
+            TypeInto(form1(), box, text);
         Click(form1(), "Command4");
     }
 
@@ -74,7 +82,7 @@ private slots:
         DiscardClosedWindows();
     }
 
-    void opensAsDesigned()
+    SEPARATOR_FREE void opensAsDesigned()
     {
         Window &w = form1();
         QCOMPARE(w.windowTitle(), QStringLiteral(" Obliczanie transformatorów wyjściowych dla pentod."));
@@ -84,7 +92,7 @@ private slots:
         QCOMPARE(w.findChildren<ui::TextBox *>().size(), 13);
         for (ui::TextBox *box : w.findChildren<ui::TextBox *>())
             QCOMPARE(box->text(), QString());
-        for (const char *box : inputBoxes)
+        for (const char *box : InputBoxes())
             QCOMPARE(w.textBox(box).palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
         QCOMPARE(w.textBox("Text1").palette().color(QPalette::Base), QColor(0, 0xFF, 0));
         QCOMPARE(w.textBox("Text1").cursor().shape(), Qt::CrossCursor);
@@ -97,7 +105,7 @@ private slots:
     }
 
     // The sketch: nine core lines, three windings filled black, the leads; drawn beneath the boxes.
-    void sketchOfTheTransformer()
+    SEPARATOR_FREE void sketchOfTheTransformer()
     {
         Window &w = form1();
         for (const char *name :
@@ -114,7 +122,7 @@ private slots:
         QCOMPARE(picture.pixelColor(60, 16), black);                                 // the lead Line11
     }
 
-    void tabOrderAsDesigned()
+    SEPARATOR_FREE void tabOrderAsDesigned()
     {
         QCOMPARE(TabThrough(18), (QStringList{"moc", "ra", "hertz", "om", "cm", "Command4", "Command5",
                                               "POMOC", "Command1", "dneW", "Text1", "Text3", "Text2(0)",
@@ -165,16 +173,16 @@ private slots:
     }
 
     // A click into any of the five inputs empties it; the keyboard does not; the result boxes keep theirs.
-    void clickIntoAnInputBoxEmptiesIt()
+    SEPARATOR_FREE void clickIntoAnInputBoxEmptiesIt()
     {
         workedExample();
         form1().textBox("moc").setFocus();
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &form1().textBox("cm"));
-        for (const char *box : inputBoxes)
+        for (const char *box : InputBoxes())
             QVERIFY(!Text(form1(), box).isEmpty());
-        for (const char *box : inputBoxes) {
+        for (const char *box : InputBoxes()) {
             Click(form1(), box);
             QCOMPARE(Text(form1(), box), QString());
         }
@@ -206,21 +214,21 @@ private slots:
         }
     }
 
-    void closedAndOpenedAgainShowsEmptyBoxes()
+    SEPARATOR_FREE void closedAndOpenedAgainShowsEmptyBoxes()
     {
         workedExample();
         form1().close();
         DiscardClosedWindows();
         const Window &again = openForm1();
-        for (const char *box : resultBoxes)
+        for (const char *box : ResultBoxes())
             QCOMPARE(Text(again, box), QString());
-        for (const char *box : inputBoxes)
+        for (const char *box : InputBoxes())
             QCOMPARE(Text(again, box), QString());
     }
 
     // "POMOC" shows info5 centred; shown again while open it stays where the user moved it; it stays open
     // when Form1 is closed; closed and shown again it is centred again.
-    void workedExampleWindowIsCentredWhenLoadedOnly()
+    SEPARATOR_FREE void workedExampleWindowIsCentredWhenLoadedOnly()
     {
         Click(form1(), "POMOC");
         Window *info5 = LoadedWindow("info5");
@@ -239,7 +247,7 @@ private slots:
         QVERIFY(IsCentred(*LoadedWindow("info5")));
     }
 
-    void workedExampleWindowAsDesigned()
+    SEPARATOR_FREE void workedExampleWindowAsDesigned()
     {
         Click(form1(), "POMOC");
         Window &info5 = *LoadedWindow("info5");
@@ -253,7 +261,7 @@ private slots:
         QCOMPARE(info5.grab().toImage().pixelColor(190, 24), QColor(0, 0, 0xFF)); // Line1 above Label1's edge
     }
 
-    void wireTableAndCalculatorButtons()
+    SEPARATOR_FREE void wireTableAndCalculatorButtons()
     {
         Click(form1(), "Command1");
         QVERIFY(LoadedWindow("suwak") && LoadedWindow("suwak")->isVisible());
@@ -263,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Form1WindowTest)
+WINDOW_TEST_MAIN(Form1WindowTest)
 #include "form1_window_test.moc"

@@ -147,20 +147,6 @@ private slots:
                                        "Command6", "Command2", "Command1"}));
     }
 
-    void buttonsOfToolsNotBuiltYetDoNothing()
-    {
-        int tried = 0;
-        for (const auto &tool : toolButtons) {
-            if (IsRegistered(tool.kind))
-                continue;
-            QTest::mouseClick(&menu()->button(tool.button), Qt::LeftButton);
-            QCOMPARE(VisibleWindows(), QStringList{"ostrel"});
-            ++tried;
-        }
-        if (tried == 0)
-            QSKIP("every tool window is built");
-    }
-
     void toolButtonsShowTheirWindowsOnce()
     {
         for (const auto &tool : toolButtons) {

@@ -1,7 +1,9 @@
 #include "app/window_kinds.h"
 #include "core/nomogram.h"
+#include "format_runs.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/toolkit.h"
+#include "ui/windows/nomogram.h"
 #include "window_driving.h"
 
 #include <QStyle>
@@ -12,20 +14,6 @@ using ui::ScrollBar;
 using ui::Window;
 
 namespace {
-
-struct Box
-{
-    const char *name;
-    std::string core::NomogramTexts::*text;
-};
-constexpr Box boxes[] = {
-    {"Text1", &core::NomogramTexts::Text1},   {"Text2", &core::NomogramTexts::Text2},
-    {"Text3", &core::NomogramTexts::Text3},   {"Text4", &core::NomogramTexts::Text4},
-    {"Text5", &core::NomogramTexts::Text5},   {"Text6", &core::NomogramTexts::Text6},
-    {"Text7", &core::NomogramTexts::Text7},   {"Text8", &core::NomogramTexts::Text8},
-    {"Text9", &core::NomogramTexts::Text9},   {"Text10", &core::NomogramTexts::Text10},
-    {"Text11", &core::NomogramTexts::Text11},
-};
 
 // Counts the paint events of a widget.
 class PaintCounter : public QObject
@@ -54,6 +42,19 @@ class NomogramWindowTest : public QObject
     Window &nomogram() const { return *LoadedWindow("Nomogram"); }
     ScrollBar &bar(const char *name) const { return nomogram().scrollBar(name); }
     QString text(const char *box) const { return Text(nomogram(), box); }
+
+    // Whether every box holds its text of the freshly shown window.
+    bool showsTheDesignTexts() const
+    {
+        core::NomogramTexts design = core::NomogramDesignTexts();
+        for (const auto &box : ui::nomogramBoxes) {
+            if (text(box.box) != QString::fromStdString(box.text(design))) {
+                qWarning("%s holds \"%s\"", box.box, qPrintable(text(box.box)));
+                return false;
+            }
+        }
+        return true;
+    }
 
     void clickOn(const char *scrollBar, QStyle::SubControl part)
     {
@@ -87,14 +88,12 @@ private slots:
         DiscardClosedWindows();
     }
 
-    void opensWithRowOneOfBothTables()
+    SEPARATOR_FREE void opensWithRowOneOfBothTables()
     {
         const Window &w = nomogram();
         QCOMPARE(w.windowTitle(), QStringLiteral("Nomogram"));
         QCOMPARE(w.geometry(), QRect(109, 169, 502, 236));
-        const core::NomogramTexts design = core::NomogramDesignTexts();
-        for (const Box &box : boxes)
-            QCOMPARE(text(box.name), QString::fromStdString(design.*box.text));
+        QVERIFY(showsTheDesignTexts());
         QCOMPARE(text("Text7"), QString());
         QVERIFY(w.textBox("Text1").isHidden());
         QVERIFY(w.textBox("Text4").isHidden());
@@ -123,7 +122,7 @@ private slots:
         QCOMPARE(text("Text4"), QStringLiteral("2")); // the position carrier
     }
 
-    void tabOrderSkipsThePositionCarriers()
+    SEPARATOR_FREE void tabOrderSkipsThePositionCarriers()
     {
         QCOMPARE(TabThrough(13),
                  (QStringList{"HScroll2", "Text2", "Text3", "Text5", "Text6", "HScroll1", "Text7", "Text8",
@@ -200,8 +199,7 @@ private slots:
         PaintCounter lower(bar("HScroll2"));
         const QPoint end = dragThumbToTheRight("HScroll1");
         QVERIFY(lower.paints >= 2);
-        for (const Box &box : boxes)
-            QCOMPARE(text(box.name), QString::fromStdString(core::NomogramDesignTexts().*box.text));
+        QVERIFY(showsTheDesignTexts());
         QTest::mouseRelease(&bar("HScroll1"), Qt::LeftButton, {}, end);
         QCOMPARE(bar("HScroll1").value(), 35);
         QCOMPARE(text("Text1"), QStringLiteral("35"));
@@ -211,6 +209,34 @@ private slots:
                  Separator() == QLatin1Char(',') ? QStringLiteral("334") : QStringLiteral("334.5"));
         QCOMPARE(text("Text9"), QStringLiteral("50"));
         QCOMPARE(text("Text7"), Regional("4.484305"));
+    }
+
+    // Each scroll bar writes back its own boxes, in its order; every other box keeps its caret.
+    void eachScrollBarWritesItsOwnBoxes_data()
+    {
+        QTest::addColumn<QString>("scrollBar");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("HScroll1") << "HScroll1"
+                                  << QStringList{"Text1", "Text2", "Text3", "Text8", "Text9", "Text7"};
+        QTest::newRow("HScroll2") << "HScroll2"
+                                  << QStringList{"Text4", "Text5", "Text6", "Text7", "Text10", "Text11"};
+    }
+    SEPARATOR_FREE void eachScrollBarWritesItsOwnBoxes()
+    {
+        QFETCH(QString, scrollBar);
+        QFETCH(QStringList, written);
+        QStringList changed;
+        const auto boxes = nomogram().findChildren<ui::TextBox *>();
+        for (ui::TextBox *box : boxes) {
+            box->setCursorPosition(static_cast<int>(box->text().size()));
+            connect(box, &QLineEdit::textChanged, this, [&changed, box] { changed << box->objectName(); });
+        }
+        clickOn(scrollBar.toLatin1().constData(), QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(changed, written);
+        for (ui::TextBox *box : boxes) {
+            if (!written.contains(box->objectName()))
+                QCOMPARE(box->cursorPosition(), box->text().size());
+        }
     }
 
     // What the user types into the boxes is read by the next move of a scroll bar.
@@ -235,7 +261,7 @@ private slots:
         }
     }
 
-    void closedAndOpenedAgainShowsTheDesignValues()
+    SEPARATOR_FREE void closedAndOpenedAgainShowsTheDesignValues()
     {
         clickOn("HScroll1", QStyle::SC_ScrollBarAddLine);
         clickOn("HScroll2", QStyle::SC_ScrollBarAddLine);
@@ -244,11 +270,10 @@ private slots:
         Click(*LoadedWindow("ostrel"), "Command2");
         QCOMPARE(bar("HScroll1").value(), 1);
         QCOMPARE(bar("HScroll2").value(), 1);
-        for (const Box &box : boxes)
-            QCOMPARE(text(box.name), QString::fromStdString(core::NomogramDesignTexts().*box.text));
+        QVERIFY(showsTheDesignTexts());
     }
 
-    void wireTableAndCalculatorButtons()
+    SEPARATOR_FREE void wireTableAndCalculatorButtons()
     {
         Click(nomogram(), "Command4");
         QVERIFY(LoadedWindow("suwak") && LoadedWindow("suwak")->isVisible());
@@ -258,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NomogramWindowTest)
+WINDOW_TEST_MAIN(NomogramWindowTest)
 #include "nomogram_window_test.moc"

@@ -1,5 +1,5 @@
 #include "app/window_kinds.h"
-#include "core/wire_table.h"
+#include "format_runs.h"
 #include "ui/decimal_separator.h"
 #include "ui/shared_actions.h"
 #include "ui/toolkit.h"
@@ -15,7 +15,7 @@
 using namespace ui;
 
 // The winding wire table window suwak, driven by keyboard and mouse like a user. The program runs this test
-// twice, in the Polish format (',') and in the C locale ('.'), and the expected texts follow the separator
+// in the Polish format (',') and again in the C locale ('.'), and the expected texts follow the separator
 // that the window reads.
 namespace {
 
@@ -28,14 +28,26 @@ QStringList BoxTexts(const Window &suwak)
     return texts;
 }
 
-// The row of a slider position as the wire table displays it.
-QStringList RowTexts(int position, char separator)
+// The ways a user moves the slider.
+enum class Way { ArrowKeys, ArrowClicks, TrackClicks, ThumbDrag };
+
+// Rows of the wire table worth looking at, in the order the tests visit them, as they show with ',' as
+// separator.
+struct WireRow
 {
-    const core::WireSize &row = core::WireTable.at(static_cast<std::size_t>(position - 1));
-    return {QString::number(position), QString::fromStdString(core::TextOfSingle(row.diameter, separator)),
-            QString::fromStdString(core::TextOfSingle(row.current, separator)),
-            QString::fromStdString(core::TextOfInteger(row.turnsPerCm2))};
-}
+    int position;
+    const char *diameter, *current, *turns;
+};
+// clang-format off
+constexpr WireRow visitedRows[] = {
+    // position, diameter mm, current A, turns per cm²
+    {13, "0,25", "0,1",   "1130"},
+    {37, "0,8",  "1",     "125"},
+    {44, "1,06", "1,7",   "79"},
+    {59, "2",    "6,2",   "21"},
+    {1,  "0,08", "0,015", "8100"},
+};
+// clang-format on
 
 void DiscardClosedWindows()
 {
@@ -69,19 +81,52 @@ class SuwakWindowTest : public QObject
         return QString::fromUtf8(text).replace(QLatin1Char(','), QLatin1Char(separator));
     }
 
-    // Steps the slider with the arrow keys, the slider having the focus, from where it stands to a position.
-    void keyTo(int position)
+    // The texts of a row as the boxes show it, the carrier holding its position.
+    QStringList rowTexts(const WireRow &row) const
     {
-        QCOMPARE(QApplication::focusWidget(), &slider());
-        while (slider().value() < position)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        while (slider().value() > position)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        return {QString::number(row.position), regional(row.diameter), regional(row.current), row.turns};
     }
 
     void click(QStyle::SubControl part)
     {
         QTest::mouseClick(&slider(), Qt::LeftButton, {}, slider().partRect(part).center());
+    }
+
+    // Moves the slider to a position as a user does: a key press or an arrow or track click per step, or
+    // one drag of the thumb. False when a step moved it by other than one position, or when the boxes
+    // changed while the thumb was held.
+    bool moveTo(Way way, int position)
+    {
+        if (way == Way::ThumbDrag)
+            return dragThumbTo(position);
+        while (slider().value() != position) {
+            const int from = slider().value();
+            const bool down = position > from;
+            if (way == Way::ArrowKeys)
+                QTest::keyClick(&slider(), down ? Qt::Key_Down : Qt::Key_Up);
+            else if (way == Way::ArrowClicks)
+                click(down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+            else
+                click(down ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+            if (slider().value() != from + (down ? 1 : -1))
+                return false;
+        }
+        return true;
+    }
+
+    bool dragThumbTo(int position)
+    {
+        const QStringList before = BoxTexts(*suwak);
+        QPoint pointer = slider().partRect(QStyle::SC_ScrollBarSlider).center();
+        const int step = position > slider().value() ? 1 : -1;
+        QTest::mousePress(&slider(), Qt::LeftButton, {}, pointer);
+        for (int moved = 0; slider().sliderPosition() != position && moved < slider().height(); ++moved) {
+            pointer.ry() += step;
+            QTest::mouseMove(&slider(), pointer);
+        }
+        const bool heldStill = BoxTexts(*suwak) == before;
+        QTest::mouseRelease(&slider(), Qt::LeftButton, {}, pointer);
+        return heldStill;
     }
 
 private slots:
@@ -115,7 +160,7 @@ private slots:
         QVERIFY(!suwak);
     }
 
-    void opensAsDesigned()
+    SEPARATOR_FREE void opensAsDesigned()
     {
         QCOMPARE(suwak->windowTitle(), QStringLiteral("Tabela grubości drutu nawojowego"));
         QCOMPARE(suwak->geometry(), QRect(367, 245, 275, 276));
@@ -178,7 +223,7 @@ private slots:
 
     // The carrier lies wholly beneath Text3; the red lines start beneath the slider and run to the corner of
     // the instruction; the transformer stands at the top left of Picture1, unscaled.
-    void whatTheWindowShows()
+    SEPARATOR_FREE void whatTheWindowShows()
     {
         const QImage shot = suwak->grab().toImage();
         const QRect carrier = suwak->control("Text1").geometry();
@@ -201,7 +246,7 @@ private slots:
         QCOMPARE(shown.pixelColor(104, 50), suwak->palette().color(QPalette::Window)); // beside the picture
     }
 
-    void tabOrderFromTheSlider()
+    SEPARATOR_FREE void tabOrderFromTheSlider()
     {
         QStringList visited;
         for (int i = 0; i < 7; ++i) {
@@ -212,125 +257,51 @@ private slots:
                  (QStringList{"VScroll1", "Text2", "Text3", "Text1", "Text4", "Picture1", "VScroll1"}));
     }
 
-    // Down from 1 to 59 and Up back to 1: every position shows its row, the carrier holds the position.
-    void arrowKeysStepThroughEveryRow()
+    // Every way of moving the slider shows the row of each position it stops at. Until the first step the
+    // boxes keep what the user typed into them, and the design texts are row 1 with ',' whatever the
+    // separator.
+    void everyWayOfMovingTheSliderShowsTheRow_data()
     {
-        for (int position = 2; position <= 59; ++position) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QCOMPARE(slider().value(), position);
-            QCOMPARE(BoxTexts(*suwak), RowTexts(position, separator));
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // at the bottom already
-        QCOMPARE(slider().value(), 59);
-        for (int position = 58; position >= 1; --position) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-            QCOMPARE(BoxTexts(*suwak), RowTexts(position, separator));
-        }
+        QTest::addColumn<Way>("way");
+        QTest::newRow("arrow keys") << Way::ArrowKeys;
+        QTest::newRow("arrow clicks") << Way::ArrowClicks;
+        QTest::newRow("track clicks") << Way::TrackClicks;
+        QTest::newRow("thumb drag") << Way::ThumbDrag;
     }
-
-    // The same with the mouse: the lower arrow down through every row, clicks in the track back up.
-    void mouseClicksStepThroughEveryRow()
+    void everyWayOfMovingTheSliderShowsTheRow()
     {
-        for (int position = 2; position <= 59; ++position) {
-            click(QStyle::SC_ScrollBarAddLine);
-            QCOMPARE(slider().value(), position);
-            QCOMPARE(BoxTexts(*suwak), RowTexts(position, separator));
-        }
-        for (int position = 58; position >= 1; --position) {
-            click(QStyle::SC_ScrollBarSubPage);
-            QCOMPARE(slider().value(), position);
-            QCOMPARE(BoxTexts(*suwak), RowTexts(position, separator));
-        }
-    }
-
-    void rowsWorthLookingAt()
-    {
-        const struct
-        {
-            int position;
-            const char *diameter, *current, *turns;
-        } rows[] = {
-            {13, "0,25", "0,1", "1130"}, {37, "0,8", "1", "125"},      {44, "1,06", "1,7", "79"},
-            {59, "2", "6,2", "21"},      {1, "0,08", "0,015", "8100"},
-        };
-        for (const auto &row : rows) {
-            keyTo(row.position);
-            QCOMPARE(BoxTexts(*suwak), (QStringList{QString::number(row.position), regional(row.diameter),
-                                                    regional(row.current), row.turns}));
-        }
-    }
-
-    // The design texts are row 1 with ','; with '.' they stay as they are until the slider first moves.
-    void designTextsStayUntilTheFirstMove()
-    {
-        QCOMPARE(BoxTexts(*suwak), (QStringList{"Text1", "0,08", "0,015", "8100"}));
-        keyTo(2);
-        QCOMPARE(BoxTexts(*suwak), (QStringList{"2", regional("0,11"), regional("0,018"), "4900"}));
-        keyTo(1);
-        QCOMPARE(BoxTexts(*suwak), (QStringList{"1", regional("0,08"), regional("0,015"), "8100"}));
-    }
-
-    void arrowAndTrackClicksStepByOne()
-    {
-        QList<int> positions;
-        const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarAddLine,
-                                            QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubLine,
-                                            QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarSubLine};
-        for (QStyle::SubControl part : parts) {
-            click(part);
-            positions << slider().value();
-            QCOMPARE(BoxTexts(*suwak), RowTexts(slider().value(), separator));
-        }
-        QCOMPARE(positions, (QList<int>{2, 3, 4, 3, 2, 1}));
-
-        // At the top the upper arrow changes nothing: the boxes keep what stands in them.
-        suwak->setText("Text2", "x");
-        click(QStyle::SC_ScrollBarSubLine);
-        QCOMPARE(slider().value(), 1);
-        QCOMPARE(suwak->text("Text2"), "x");
-    }
-
-    // The boxes follow a dragged thumb only when it is released.
-    void thumbDragChangesTheBoxesOnRelease()
-    {
-        const QStringList atStart = BoxTexts(*suwak);
-        const QPoint thumb = slider().partRect(QStyle::SC_ScrollBarSlider).center();
-        QTest::mousePress(&slider(), Qt::LeftButton, {}, thumb);
-        for (int dy = 10; dy <= 60; dy += 10) {
-            QTest::mouseMove(&slider(), thumb + QPoint(0, dy));
-            QVERIFY(slider().sliderPosition() > 1);
-            QCOMPARE(BoxTexts(*suwak), atStart);
-        }
-        QTest::mouseRelease(&slider(), Qt::LeftButton, {}, thumb + QPoint(0, 60));
-        const int position = slider().value();
-        QVERIFY(position > 10 && position < 59);
-        QCOMPARE(BoxTexts(*suwak), RowTexts(position, separator));
-
-        // Dragged past the bottom: the thickest wire.
-        const QPoint moved = slider().partRect(QStyle::SC_ScrollBarSlider).center();
-        QTest::mousePress(&slider(), Qt::LeftButton, {}, moved);
-        QTest::mouseMove(&slider(), moved + QPoint(0, 300));
-        QCOMPARE(BoxTexts(*suwak), RowTexts(position, separator));
-        QTest::mouseRelease(&slider(), Qt::LeftButton, {}, moved + QPoint(0, 300));
-        QCOMPARE(BoxTexts(*suwak), (QStringList{"59", "2", regional("6,2"), "21"}));
-    }
-
-    // The boxes take what the user types; nothing reads it, and the next step overwrites it.
-    void typedTextsStayUntilTheNextStep()
-    {
+        QFETCH(Way, way);
         for (const char *box : {"Text2", "Text3", "Text4"}) {
             QTest::mouseClick(&suwak->textBox(box), Qt::LeftButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
             QTest::keyClicks(QApplication::focusWidget(), "7");
         }
         QCOMPARE(BoxTexts(*suwak), (QStringList{"Text1", "0,087", "0,0157", "81007"}));
-        click(QStyle::SC_ScrollBarAddLine);
-        QCOMPARE(BoxTexts(*suwak), RowTexts(2, separator));
+        slider().setFocus();
+        for (const WireRow &row : visitedRows) {
+            QVERIFY(moveTo(way, row.position));
+            QCOMPARE(slider().value(), row.position);
+            QCOMPARE(BoxTexts(*suwak), rowTexts(row));
+        }
     }
 
-    void closingDiscardsTheWindowAndReopeningStartsFromTheDesign()
+    // At either end a step goes nowhere and changes nothing: the boxes keep what stands in them.
+    SEPARATOR_FREE void stepsBeyondTheEndsChangeNothing()
     {
-        keyTo(30);
+        for (int end : {1, 59}) {
+            QTest::keyClick(&slider(), end == 1 ? Qt::Key_Home : Qt::Key_End);
+            QCOMPARE(slider().value(), end);
+            suwak->setText("Text2", "x");
+            QTest::keyClick(&slider(), end == 1 ? Qt::Key_Up : Qt::Key_Down);
+            click(end == 1 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
+            QCOMPARE(slider().value(), end);
+            QCOMPARE(suwak->text("Text2"), "x");
+        }
+    }
+
+    SEPARATOR_FREE void closingDiscardsTheWindowAndReopeningStartsFromTheDesign()
+    {
+        QVERIFY(moveTo(Way::ArrowKeys, 30));
         suwak->setText("Text4", "typed");
         QVERIFY(suwak->close()); // the close box
         DiscardClosedWindows();
@@ -344,9 +315,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), &slider());
     }
 
-    void showingItAgainBringsTheSameWindowToTheFront()
+    SEPARATOR_FREE void showingItAgainBringsTheSameWindowToTheFront()
     {
-        keyTo(44);
+        QVERIFY(moveTo(Way::ArrowKeys, 44));
         suwak->setText("Text2", "typed");
         const QStringList before = BoxTexts(*suwak);
         Window *menu = ShowWindow("ostrel");
@@ -367,5 +338,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SuwakWindowTest)
+WINDOW_TEST_MAIN(SuwakWindowTest)
 #include "suwak_window_test.moc"

@@ -1,8 +1,10 @@
 #include "app/window_kinds.h"
 #include "core/mains_transformer.h"
+#include "format_runs.h"
 #include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
 #include "ui/toolkit.h"
+#include "ui/windows/trafos.h"
 #include "window_driving.h"
 
 #include <QFontInfo>
@@ -10,12 +12,6 @@
 using namespace driving;
 using ui::LoadedWindow;
 using ui::Window;
-
-namespace {
-
-const char *const resultBoxes[] = {"Text8", "VA", "Text3", "Text6", "Text7", "Text4", "Text2", "dc"};
-
-} // namespace
 
 // The mains transformer window trafos and its help window info4, opened from the main menu and driven with
 // the mouse and the keyboard, in the user's regional format.
@@ -57,7 +53,7 @@ private slots:
         DiscardClosedWindows();
     }
 
-    void opensAsDesigned()
+    SEPARATOR_FREE void opensAsDesigned()
     {
         const Window &w = trafos();
         QCOMPARE(w.windowTitle(), QStringLiteral("         Obliczanie transformatora sieciowego"));
@@ -85,7 +81,7 @@ private slots:
             QTest::newRow(box) << box << pink;
         QTest::newRow("dc") << "dc" << green;
     }
-    void boxesShowTheirMeaningByColour()
+    SEPARATOR_FREE void boxesShowTheirMeaningByColour()
     {
         QFETCH(QString, box);
         QFETCH(QColor, back);
@@ -96,7 +92,7 @@ private slots:
         QVERIFY(QFontInfo(b.font()).bold());
     }
 
-    void notesAreRedAndTheTurnsBoxesLocked()
+    SEPARATOR_FREE void notesAreRedAndTheTurnsBoxesLocked()
     {
         const Window &w = trafos();
         QCOMPARE(w.textBox("Text8").palette().color(QPalette::Text), QColor(0xFF, 0, 0));
@@ -111,7 +107,7 @@ private slots:
         QCOMPARE(w.textBox("Text5").cursor().shape(), Qt::ArrowCursor);
     }
 
-    void tabOrderAsDesigned()
+    SEPARATOR_FREE void tabOrderAsDesigned()
     {
         QCOMPARE(TabThrough(16), (QStringList{"wynik", "Text5", "Text1", "Command1", "Text4", "Text2",
                                               "Command2", "Command3", "VA", "Command4", "dc", "Command5",
@@ -164,7 +160,7 @@ private slots:
         QCOMPARE(Text(w, "Text8"), QStringLiteral("Dla tej mocy obniżono indukcję do 9000 Gausów"));
     }
 
-    void lockedTurnsBoxesCannotBeTypedInto()
+    SEPARATOR_FREE void lockedTurnsBoxesCannotBeTypedInto()
     {
         typicalRequest();
         for (const char *box : {"Text4", "Text2"}) {
@@ -176,7 +172,7 @@ private slots:
 
     // A click into wynik or Text5 empties it, even one that only places the caret; moving in with the
     // keyboard does not. Text1 keeps its text when clicked.
-    void clickIntoAnInputBoxEmptiesIt()
+    SEPARATOR_FREE void clickIntoAnInputBoxEmptiesIt()
     {
         const Window &w = trafos();
         QTest::keyClicks(&w.textBox("wynik"), "10");
@@ -230,7 +226,7 @@ private slots:
         QCOMPARE(Text(w, "dc"), QStringLiteral("0"));
     }
 
-    void closedAndOpenedAgainShowsTheDesignTexts()
+    SEPARATOR_FREE void closedAndOpenedAgainShowsTheDesignTexts()
     {
         typicalRequest();
         TypeInto(trafos(), "Text1", "24");
@@ -239,13 +235,13 @@ private slots:
         DiscardClosedWindows();
         const Window &again = openTrafos();
         QCOMPARE(Text(again, "Text1"), QStringLiteral("230"));
-        for (const char *box : resultBoxes)
+        for (const char *box : BoxesWrittenBy(ui::trafosBoxes, ui::Written))
             QCOMPARE(Text(again, box), QString());
         QCOMPARE(Text(again, "wynik"), QString());
         QCOMPARE(Text(again, "Text5"), QString());
     }
 
-    void pressedAgainWhileOpenKeepsTheTexts()
+    SEPARATOR_FREE void pressedAgainWhileOpenKeepsTheTexts()
     {
         typicalRequest();
         Window *before = &trafos();
@@ -257,7 +253,7 @@ private slots:
 
     // "Pomoc" shows info4 centred; shown again while open it stays where the user moved it; closed and
     // shown again it is centred again.
-    void helpWindowIsCentredWhenLoadedOnly()
+    SEPARATOR_FREE void helpWindowIsCentredWhenLoadedOnly()
     {
         Click(trafos(), "Command3");
         Window *info4 = LoadedWindow("info4");
@@ -273,7 +269,7 @@ private slots:
         QVERIFY(IsCentred(*LoadedWindow("info4")));
     }
 
-    void helpWindowAsDesigned()
+    SEPARATOR_FREE void helpWindowAsDesigned()
     {
         Click(trafos(), "Command3");
         Window &info4 = *LoadedWindow("info4");
@@ -289,7 +285,7 @@ private slots:
         QVERIFY(qobject_cast<ui::Graphic *>(info4.findControl("Line1")));
     }
 
-    void wireTableAndCalculatorButtons()
+    SEPARATOR_FREE void wireTableAndCalculatorButtons()
     {
         Click(trafos(), "Command4");
         QVERIFY(LoadedWindow("suwak") && LoadedWindow("suwak")->isVisible());
@@ -299,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TrafosWindowTest)
+WINDOW_TEST_MAIN(TrafosWindowTest)
 #include "trafos_window_test.moc"

@@ -2,6 +2,7 @@
 
 #include "app/window_kinds.h"
 #include "ui/controls/text_box.h"
+#include "ui/record_boxes.h"
 #include "ui/shared_actions.h"
 #include "ui/toolkit.h"
 #include "ui/window.h"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 // Drives the program's windows as a user does: mouse clicks and keys on the controls found by their design
 // names, and the texts of the boxes read back.
@@ -45,6 +47,18 @@ inline QWidget &Control(const ui::Window &window, const char *name)
 inline QString Text(const ui::Window &window, const char *box)
 {
     return window.textBox(box).text();
+}
+
+// The boxes of a record's table with these writers, in the table's order: ui::ReadOnly gives the inputs.
+template <class Record>
+std::vector<const char *> BoxesWrittenBy(const ui::BoxTable<Record> &boxes, ui::Writers writers)
+{
+    std::vector<const char *> names;
+    for (const ui::BoxField<Record> &field : boxes) {
+        if (field.writtenBy == writers)
+            names.push_back(field.box);
+    }
+    return names;
 }
 
 inline void Click(const ui::Window &window, const char *control)

@@ -7,6 +7,7 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
 #include "ui/print_on_window.h"
+#include "ui/record_boxes.h"
 #include "ui/toolkit.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 using namespace ui;
@@ -153,6 +155,41 @@ private slots:
         window->setText("Text3", "22,3606797749979");
         QCOMPARE(text3.text(), QStringLiteral("22,3606797749979"));
         QCOMPARE(text3.cursorPosition(), 0);
+    }
+
+    // A record's table: the boxes go into the record, and a handler writes back only its own boxes, in the
+    // order of the table. A member of an array field stands for a box of its own.
+    void recordTextsGoBackToTheBoxesTheHandlerWrites()
+    {
+        struct Record
+        {
+            core::Text one;
+            std::array<core::Text, 2> pair;
+            bool operator==(const Record &) const = default;
+        };
+        const BoxTable<Record> boxes{
+            {"Text1", Field<&Record::one>, 1},
+            {"Text3", Element<&Record::pair, 1>, 1 | 2},
+            {"Text2", Element<&Record::pair, 0>, 2},
+        };
+        Record texts = ReadTexts(*window, boxes);
+        QVERIFY((texts == Record{"pod", {"1", "k"}}));
+
+        QStringList written;
+        for (const char *box : {"Text1", "Text2", "Text3"}) {
+            TextBox &b = window->textBox(box);
+            connect(&b, &QLineEdit::textChanged, this, [&written, &b] { written << b.objectName(); });
+        }
+        texts = {"a", {"b", "c"}};
+        WriteTexts(*window, boxes, texts, 1);
+        QCOMPARE(written, (QStringList{"Text1", "Text3"}));
+        QCOMPARE(window->textBox("Text2").text(), QStringLiteral("1"));
+
+        written.clear();
+        texts = {"x", {"y", "z"}};
+        WriteTexts(*window, boxes, texts, 2);
+        QCOMPARE(written, (QStringList{"Text3", "Text2"}));
+        QCOMPARE(window->textBox("Text1").text(), QStringLiteral("a"));
     }
 
     void laterControlsLieAbove()

@@ -84,6 +84,29 @@ const WindowDesign form1Design{
 };
 // clang-format on
 
+namespace {
+using Texts = core::OutputTransformerTexts;
+}
+
+// The five inputs, then the eight result boxes that "OBLICZ" writes, in its order.
+// clang-format off
+const BoxTable<core::OutputTransformerTexts> form1Boxes{
+    {"moc", Field<&Texts::moc>},
+    {"ra", Field<&Texts::ra>},
+    {"hertz", Field<&Texts::hertz>},
+    {"om", Field<&Texts::om>},
+    {"cm", Field<&Texts::cm>},
+    {"Text1", Field<&Texts::Text1>, Written},
+    {"Text2(0)", Element<&Texts::Text2, 0>, Written},
+    {"Text2(1)", Element<&Texts::Text2, 1>, Written},
+    {"Text3", Field<&Texts::Text3>, Written},
+    {"Text4", Field<&Texts::Text4>, Written},
+    {"dneW", Field<&Texts::dneW>, Written},
+    {"dnep(0)", Element<&Texts::dnep, 0>, Written},
+    {"dnep(1)", Element<&Texts::dnep, 1>, Written},
+};
+// clang-format on
+
 Form1::Form1() : Window(form1Design)
 {
     EmptyOnClick(*this, {"moc", "ra", "hertz", "om", "cm"});
@@ -101,28 +124,9 @@ Form1::Form1() : Window(form1Design)
 // step that cannot be carried out leaves its box as it was.
 void Form1::calculate()
 {
-    core::OutputTransformerTexts texts{
-        .moc = text("moc"),
-        .ra = text("ra"),
-        .hertz = text("hertz"),
-        .om = text("om"),
-        .cm = text("cm"),
-        .Text1 = text("Text1"),
-        .Text2 = {text("Text2", 0), text("Text2", 1)},
-        .Text3 = text("Text3"),
-        .Text4 = text("Text4"),
-        .dneW = text("dneW"),
-        .dnep = {text("dnep", 0), text("dnep", 1)},
-    };
+    auto texts = ReadTexts(*this, form1Boxes);
     core::CalculateOutputTransformer(texts, DecimalSeparator());
-    setText("Text1", texts.Text1);
-    setText("Text2", 0, texts.Text2[0]);
-    setText("Text2", 1, texts.Text2[1]);
-    setText("Text3", texts.Text3);
-    setText("Text4", texts.Text4);
-    setText("dneW", texts.dneW);
-    setText("dnep", 0, texts.dnep[0]);
-    setText("dnep", 1, texts.dnep[1]);
+    WriteTexts(*this, form1Boxes, texts);
 }
 
 } // namespace ui

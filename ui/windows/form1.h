@@ -1,12 +1,19 @@
 #pragma once
 
+#include "ui/record_boxes.h"
 #include "ui/window.h"
+
+namespace core {
+struct OutputTransformerTexts;
+}
 
 namespace ui {
 
 // The output transformer window for a push-pull pair of pentodes: five yellow input boxes on the right, the
 // results on a sketch of the transformer on the left.
 extern const WindowDesign form1Design;
+// The boxes of the output transformer calculation and their texts in its record.
+extern const BoxTable<core::OutputTransformerTexts> form1Boxes;
 
 class Form1 : public Window
 {

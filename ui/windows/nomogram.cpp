@@ -49,6 +49,32 @@ const WindowDesign nomogramDesign{
 };
 // clang-format on
 
+namespace {
+using Texts = core::NomogramTexts;
+
+// The handlers of HScroll1 and HScroll2, as writers of the boxes.
+constexpr Writers LoadChange = 1;
+constexpr Writers AnodeChange = 2;
+} // namespace
+
+// Each scroll bar's handler writes its own boxes back, in the order of this table; Text7, the turns ratio,
+// is written by both.
+// clang-format off
+const BoxTable<core::NomogramTexts> nomogramBoxes{
+    {"Text1", Field<&Texts::Text1>, LoadChange},
+    {"Text2", Field<&Texts::Text2>, LoadChange},
+    {"Text3", Field<&Texts::Text3>, LoadChange},
+    {"Text4", Field<&Texts::Text4>, AnodeChange},
+    {"Text5", Field<&Texts::Text5>, AnodeChange},
+    {"Text6", Field<&Texts::Text6>, AnodeChange},
+    {"Text8", Field<&Texts::Text8>, LoadChange},
+    {"Text9", Field<&Texts::Text9>, LoadChange},
+    {"Text7", Field<&Texts::Text7>, LoadChange | AnodeChange},
+    {"Text10", Field<&Texts::Text10>, AnodeChange},
+    {"Text11", Field<&Texts::Text11>, AnodeChange},
+};
+// clang-format on
+
 Nomogram::Nomogram() : Window(nomogramDesign)
 {
     onChange("HScroll1", [this] { loadChange(); });
@@ -61,47 +87,20 @@ Nomogram::Nomogram() : Window(nomogramDesign)
     onClick("Command6", [] { LaunchCalculator(); });
 }
 
-core::NomogramTexts Nomogram::boxTexts() const
-{
-    return {
-        .Text1 = text("Text1"),
-        .Text2 = text("Text2"),
-        .Text3 = text("Text3"),
-        .Text4 = text("Text4"),
-        .Text5 = text("Text5"),
-        .Text6 = text("Text6"),
-        .Text7 = text("Text7"),
-        .Text8 = text("Text8"),
-        .Text9 = text("Text9"),
-        .Text10 = text("Text10"),
-        .Text11 = text("Text11"),
-    };
-}
-
 // Change of HScroll1: the load row through the position carrier Text1, then Text8, Text9 and Text7.
 void Nomogram::loadChange()
 {
-    core::NomogramTexts texts = boxTexts();
+    auto texts = ReadTexts(*this, nomogramBoxes);
     core::NomogramLoadChange(texts, scrollBar("HScroll1").value(), DecimalSeparator());
-    setText("Text1", texts.Text1);
-    setText("Text2", texts.Text2);
-    setText("Text3", texts.Text3);
-    setText("Text8", texts.Text8);
-    setText("Text9", texts.Text9);
-    setText("Text7", texts.Text7);
+    WriteTexts(*this, nomogramBoxes, texts, LoadChange);
 }
 
 // Change of HScroll2: the anode row through the position carrier Text4, then Text7, Text10 and Text11.
 void Nomogram::anodeChange()
 {
-    core::NomogramTexts texts = boxTexts();
+    auto texts = ReadTexts(*this, nomogramBoxes);
     core::NomogramAnodeChange(texts, scrollBar("HScroll2").value(), DecimalSeparator());
-    setText("Text4", texts.Text4);
-    setText("Text5", texts.Text5);
-    setText("Text6", texts.Text6);
-    setText("Text7", texts.Text7);
-    setText("Text10", texts.Text10);
-    setText("Text11", texts.Text11);
+    WriteTexts(*this, nomogramBoxes, texts, AnodeChange);
 }
 
 } // namespace ui

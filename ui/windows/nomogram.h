@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/record_boxes.h"
 #include "ui/window.h"
 
 namespace core {
@@ -11,6 +12,8 @@ namespace ui {
 // The transformer nomogram: the upper scroll bar picks a load, the lower one an anode resistance; yellow
 // boxes without DC magnetisation, pink boxes with it.
 extern const WindowDesign nomogramDesign;
+// The boxes of the nomogram and their texts in its record.
+extern const BoxTable<core::NomogramTexts> nomogramBoxes;
 
 class Nomogram : public Window
 {
@@ -20,7 +23,6 @@ public:
     Nomogram();
 
 private:
-    core::NomogramTexts boxTexts() const;
     void loadChange();
     void anodeChange();
 };

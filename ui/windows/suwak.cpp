@@ -32,31 +32,32 @@ const WindowDesign suwakDesign{
 };
 // clang-format on
 
+namespace {
+using Texts = core::WireTableTexts;
+}
+
+// The slider handler writes all four boxes, in this order.
+// clang-format off
+const BoxTable<core::WireTableTexts> suwakBoxes{
+    {"Text1", Field<&Texts::Text1>, Written},
+    {"Text3", Field<&Texts::Text3>, Written},
+    {"Text2", Field<&Texts::Text2>, Written},
+    {"Text4", Field<&Texts::Text4>, Written},
+};
+// clang-format on
+
 Suwak::Suwak() : Window(suwakDesign)
 {
     onChange("VScroll1", [this] { sliderChange(); });
-}
-
-core::WireTableTexts Suwak::boxTexts() const
-{
-    return {
-        .Text1 = text("Text1"),
-        .Text2 = text("Text2"),
-        .Text3 = text("Text3"),
-        .Text4 = text("Text4"),
-    };
 }
 
 // Change of VScroll1: the position into the carrier Text1, then the row of that position into Text3, Text2
 // and Text4.
 void Suwak::sliderChange()
 {
-    core::WireTableTexts texts = boxTexts();
+    auto texts = ReadTexts(*this, suwakBoxes);
     core::WireSliderChange(texts, scrollBar("VScroll1").value(), DecimalSeparator());
-    setText("Text1", texts.Text1);
-    setText("Text3", texts.Text3);
-    setText("Text2", texts.Text2);
-    setText("Text4", texts.Text4);
+    WriteTexts(*this, suwakBoxes, texts);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/record_boxes.h"
 #include "ui/window.h"
 
 namespace core {
@@ -11,6 +12,8 @@ namespace ui {
 // The winding wire table "suwak": the slider VScroll1 steps through the 59 wire sizes and the boxes show the
 // diameter above it, the current below it and the turns per square centimetre at the top right.
 extern const WindowDesign suwakDesign;
+// The boxes of the wire table and their texts in its record.
+extern const BoxTable<core::WireTableTexts> suwakBoxes;
 
 class Suwak : public Window
 {
@@ -20,7 +23,6 @@ public:
     Suwak();
 
 private:
-    core::WireTableTexts boxTexts() const;
     void sliderChange();
 };
 

@@ -65,6 +65,27 @@ const WindowDesign trafosDesign{
 };
 // clang-format on
 
+namespace {
+using Texts = core::MainsTransformerTexts;
+}
+
+// The three inputs, then the eight boxes that "Oblicz " writes, in its order; VA is read as well.
+// clang-format off
+const BoxTable<core::MainsTransformerTexts> trafosBoxes{
+    {"wynik", Field<&Texts::wynik>},
+    {"Text5", Field<&Texts::Text5>},
+    {"Text1", Field<&Texts::Text1>},
+    {"Text8", Field<&Texts::Text8>, Written},
+    {"VA", Field<&Texts::VA>, Written},
+    {"Text3", Field<&Texts::Text3>, Written},
+    {"Text6", Field<&Texts::Text6>, Written},
+    {"Text7", Field<&Texts::Text7>, Written},
+    {"Text4", Field<&Texts::Text4>, Written},
+    {"Text2", Field<&Texts::Text2>, Written},
+    {"dc", Field<&Texts::dc>, Written},
+};
+// clang-format on
+
 Trafos::Trafos() : Window(trafosDesign)
 {
     onClick("Command1", [this] { calculate(); });
@@ -80,28 +101,9 @@ Trafos::Trafos() : Window(trafosDesign)
 // "Oblicz ": the calculation on the boxes' current texts; the eight fields it writes go back to their boxes.
 void Trafos::calculate()
 {
-    core::MainsTransformerTexts texts{
-        .wynik = text("wynik"),
-        .Text5 = text("Text5"),
-        .Text1 = text("Text1"),
-        .VA = text("VA"),
-        .Text8 = text("Text8"),
-        .Text3 = text("Text3"),
-        .Text6 = text("Text6"),
-        .Text7 = text("Text7"),
-        .Text4 = text("Text4"),
-        .Text2 = text("Text2"),
-        .dc = text("dc"),
-    };
+    auto texts = ReadTexts(*this, trafosBoxes);
     core::CalculateMainsTransformer(texts, DecimalSeparator());
-    setText("Text8", texts.Text8);
-    setText("VA", texts.VA);
-    setText("Text3", texts.Text3);
-    setText("Text6", texts.Text6);
-    setText("Text7", texts.Text7);
-    setText("Text4", texts.Text4);
-    setText("Text2", texts.Text2);
-    setText("dc", texts.dc);
+    WriteTexts(*this, trafosBoxes, texts);
 }
 
 } // namespace ui

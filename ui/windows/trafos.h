@@ -1,11 +1,18 @@
 #pragma once
 
+#include "ui/record_boxes.h"
 #include "ui/window.h"
+
+namespace core {
+struct MainsTransformerTexts;
+}
 
 namespace ui {
 
 // The mains transformer window: three pale-yellow input boxes, "Oblicz " and the result boxes.
 extern const WindowDesign trafosDesign;
+// The boxes of the mains transformer calculation and their texts in its record.
+extern const BoxTable<core::MainsTransformerTexts> trafosBoxes;
 
 class Trafos : public Window
 {
