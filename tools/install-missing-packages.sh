@@ -9,6 +9,7 @@ packages=(
     fonts-liberation
     clang libclang-rt-14-dev
     xvfb xauth
+    dpkg-dev lintian man-db
 )
 missing=()
 for p in "${packages[@]}"; do
