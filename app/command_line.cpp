@@ -27,17 +27,18 @@ QCommandLineOption VersionOption()
             QStringLiteral("wyświetla wersję programu i kończy działanie")};
 }
 
-QString Spelling(const QString &name)
+// "-h" and "--help" for the names "h" and "help".
+QStringList SpellingsOf(const QCommandLineOption &option)
 {
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QStringList spellings;
+    for (const QString &name : option.names())
+        spellings << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    return spellings;
 }
 
 QString NamesOf(const QCommandLineOption &option)
 {
-    QStringList spellings;
-    for (const QString &name : option.names())
-        spellings << Spelling(name);
-    return spellings.join(QStringLiteral(", "));
+    return SpellingsOf(option).join(QStringLiteral(", "));
 }
 
 QString HelpText(const QList<QCommandLineOption> &options)
@@ -71,8 +72,7 @@ QString FirstNotUnderstood(const QStringList &arguments, const QList<QCommandLin
 {
     QStringList spellings;
     for (const QCommandLineOption &option : options)
-        for (const QString &name : option.names())
-            spellings << Spelling(name);
+        spellings << SpellingsOf(option);
     const auto found = std::find_if(arguments.begin() + 1, arguments.end(),
                                     [&](const QString &argument) { return !spellings.contains(argument); });
     return found == arguments.end() ? QString() : *found;
