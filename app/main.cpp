@@ -1,3 +1,5 @@
+#include "app/command_line.h"
+#include "app/program_version.h"
 #include "app/window_kinds.h"
 #include "ui/toolkit.h"
 
@@ -5,7 +7,13 @@
 
 int main(int argc, char *argv[])
 {
+    // The command line is read before the application is made: the help, the version and a wrong option are
+    // printed without a display, and no window opens.
+    if (const std::optional<app::CommandLineAnswer> answer =
+            app::AnswerCommandLine(app::ArgumentsOf(argc, argv)))
+        return app::Print(*answer);
     QApplication application(argc, argv);
+    QApplication::setApplicationVersion(QString::fromLatin1(app::ProgramVersion));
     // The desktop entry that the installed program is started from: its name and icon in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.transformatory.Transformatory"));
     ui::InitialiseToolkit(application);

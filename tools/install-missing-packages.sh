@@ -11,6 +11,7 @@ packages=(
     fonts-liberation
     clang libclang-rt-14-dev
     xvfb xauth
+    dpkg-dev lintian man-db
 )
 if [[ "${1:-}" == windows ]]; then
     packages+=(
