@@ -31,11 +31,17 @@ file(COPY ${qt_prefix}/plugins/platforms/qwindows.dll ${qt_prefix}/plugins/platf
 if(qtbase_pl)
     file(COPY ${qtbase_pl} DESTINATION ${runtime_dir}/translations)
 endif()
+# The DLLs as built carry their debugging symbols (libstdc++ alone some 20 MB): the copies go without them.
+file(GLOB runtime_dlls ${runtime_dir}/*.dll ${runtime_dir}/platforms/*.dll)
+execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded ${runtime_dlls} COMMAND_ERROR_IS_FATAL ANY)
+
 # Qt looks for its plugins and translations beside the program, not in the folder it was built in.
 file(WRITE ${runtime_dir}/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
 
+list(TRANSFORM qt_dlls REPLACE "^.*/" ${runtime_dir}/)
+list(TRANSFORM mingw_dlls REPLACE "^.*/" ${runtime_dir}/)
 install(FILES ${qt_dlls} ${mingw_dlls} ${runtime_dir}/qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
+install(FILES ${runtime_dir}/platforms/qwindows.dll DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
 if(qtbase_pl)
-    install(FILES ${qtbase_pl} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+    install(FILES ${runtime_dir}/translations/qtbase_pl.qm DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
 endif()

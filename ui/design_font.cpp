@@ -1,21 +1,31 @@
 #include "ui/design_font.h"
 
-#include <QStringList>
-
 #include <cmath>
 
 namespace ui {
 
+namespace {
+
+#ifdef Q_OS_WIN
+const QStringList StandIns{QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")};
+#else
+const QStringList StandIns;
+#endif
+
+} // namespace
+
+QStringList DesignFamilies()
+{
+    return QStringList{QString::fromLatin1(SansFamily)} + StandIns;
+}
+
 QFont QFontOf(const DesignFont &design)
 {
-#ifdef Q_OS_WIN
     static const bool substituted = [] {
-        QFont::insertSubstitutions(QString::fromLatin1(SansFamily),
-                                   QStringList{QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")});
+        QFont::insertSubstitutions(QString::fromLatin1(SansFamily), StandIns);
         return true;
     }();
     Q_UNUSED(substituted);
-#endif
     QFont font(QString::fromLatin1(SansFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 // Fonts as the designs give them: "MS Sans Serif" at 8.25, 9.75 or 12 points, plain, bold or bold italic,
 // Central European character set. Texts are Unicode here, so the character set needs no field of its own.
@@ -39,6 +40,9 @@ inline constexpr const char *SansFamily = "Microsoft Sans Serif";
 // measure close to their design widths (DejaVu Sans, the usual default, is too wide for several buttons).
 inline constexpr const char *SansFamily = "Liberation Sans";
 #endif
+
+// The families that design fonts may be drawn with: SansFamily, then its stand-ins where it is missing.
+QStringList DesignFamilies();
 
 // The Qt font for a design font. Its size is set in logical pixels (points at 96 dots per inch: 8.25 pt is
 // 11 px, 9.75 pt 13 px, 12 pt 16 px), the same scale as the twips of the designs, so fonts and places grow

@@ -31,7 +31,8 @@ private slots:
 
     void designFontIsInstalled()
     {
-        QCOMPARE(QFontInfo(QFontOf(fonts::bold825)).family(), QString::fromLatin1(SansFamily));
+        const QString drawn = QFontInfo(QFontOf(fonts::bold825)).family();
+        QVERIFY2(DesignFamilies().contains(drawn), qPrintable(drawn));
     }
 
     // The scale asked for is the one the windows are drawn at.

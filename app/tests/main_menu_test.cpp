@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(button.text(), caption);
         QCOMPARE(button.geometry(), place);
         const QFontInfo font(button.font());
-        QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+        QVERIFY2(DesignFamilies().contains(font.family()), qPrintable(font.family()));
         QCOMPARE(font.pixelSize(), 11);
         QVERIFY(font.bold());
     }

@@ -192,7 +192,7 @@ private slots:
 
         for (const char *box : {"Text2", "Text3", "Text4"}) {
             const QFontInfo font(suwak->textBox(box).font());
-            QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+            QVERIFY2(DesignFamilies().contains(font.family()), qPrintable(font.family()));
             QCOMPARE(font.pixelSize(), 16);
             QVERIFY(font.bold());
         }

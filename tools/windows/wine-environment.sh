@@ -6,3 +6,5 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export QT_QPA_FONTDIR='Z:\usr\share\wine\fonts'
+# Qt Test writes to Windows' debug log unless told to use the standard streams.
+export QT_FORCE_STDERR_LOGGING=1

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(text1.backColour(), core::Colour{0x00FFFF});
         // A control without a font of its own takes the window's font.
         const QFontInfo font(text1.font());
-        QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+        QVERIFY2(DesignFamilies().contains(font.family()), qPrintable(font.family()));
         QCOMPARE(font.pixelSize(), 13);
         QVERIFY(font.bold());
 

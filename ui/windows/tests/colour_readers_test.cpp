@@ -52,7 +52,7 @@ template <class Kind = QWidget> Kind *Control(Window *window, const char *name)
 {
     auto *control = window->findChild<Kind *>(QString::fromUtf8(name));
     if (!control)
-        qFatal("%s has no control %s", qPrintable(window->objectName()), name);
+        qFatal("%s has no control %s", qUtf8Printable(window->objectName()), name);
     return control;
 }
 
@@ -151,7 +151,7 @@ private slots:
             for (int d = first ? 1 : 0; d < 10; ++d) {
                 const DigitColour &colour = DigitColours[d];
                 const QString swatch = QString::fromLatin1(colour.stem) + QString::fromLatin1(c.suffix);
-                QTest::addRow("%s %s", c.kind, qPrintable(swatch))
+                QTest::addRow("%s %s", c.kind, qUtf8Printable(swatch))
                     << c.kind << swatch << ui::PixelRect({c.left, c.base + 300 * d, 795, 195})
                     << RgbOf(colour.swatch) << c.digitBox << colour.digit << c.bandBox << RgbOf(colour.band)
                     << QString::fromUtf8(colour.name);
@@ -169,19 +169,19 @@ private slots:
         QFETCH(QString, bandBox);
         QFETCH(QRgb, band);
         QFETCH(QString, colourName);
-        Window *window = open(qPrintable(kind));
-        auto *picture = Control<ui::PictureBox>(window, qPrintable(swatch));
+        Window *window = open(qUtf8Printable(kind));
+        auto *picture = Control<ui::PictureBox>(window, qUtf8Printable(swatch));
         QCOMPARE(picture->geometry(), place);
         QCOMPARE(picture->palette().color(QPalette::Window).rgb(), swatchColour);
         QCOMPARE(picture->accessibleName(), colourName);
         // The band box is known by its place on the resistor ("pasek 1") and then by its colour too.
         const QString bandRole = QStringLiteral("pasek ") + bandBox.mid(1);
-        QCOMPARE(Control(window, qPrintable(bandBox))->accessibleName(), bandRole);
+        QCOMPARE(Control(window, qUtf8Printable(bandBox))->accessibleName(), bandRole);
 
-        Click(window, qPrintable(swatch));
-        QCOMPARE(Text(window, qPrintable(digitBox)), digit);
-        QCOMPARE(BandColour(window, qPrintable(bandBox)), band);
-        QCOMPARE(Control(window, qPrintable(bandBox))->accessibleName(),
+        Click(window, qUtf8Printable(swatch));
+        QCOMPARE(Text(window, qUtf8Printable(digitBox)), digit);
+        QCOMPARE(BandColour(window, qUtf8Printable(bandBox)), band);
+        QCOMPARE(Control(window, qUtf8Printable(bandBox))->accessibleName(),
                  bandRole + QStringLiteral(": ") + colourName);
         QCOMPARE(Text(window, "Text33"), QString());
         QCOMPARE(BandColour(window, "k33"), RgbOf(Grey));
@@ -205,7 +205,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, caption);
         QFETCH(QRect, place);
-        Window *window = open(qPrintable(kind));
+        Window *window = open(qUtf8Printable(kind));
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->geometry(), place);
         QVERIFY(!window->windowIcon().isNull());
@@ -231,10 +231,10 @@ private slots:
         for (int d = 0; d < 10; ++d) {
             const DigitColour &colour = DigitColours[d];
             const QString swatch = QString::fromLatin1(colour.stem) + "33";
-            QTest::addRow("oporniki %s", qPrintable(swatch))
+            QTest::addRow("oporniki %s", qUtf8Printable(swatch))
                 << "oporniki" << swatch << ui::PixelRect({2460, 2640 + 300 * d, 795, 195})
                 << RgbOf(colour.swatch) << QString::fromUtf8(fourBand[d]) << RgbOf(colour.band);
-            QTest::addRow("Opornik2 %s", qPrintable(swatch))
+            QTest::addRow("Opornik2 %s", qUtf8Printable(swatch))
                 << "Opornik2" << swatch << ui::PixelRect({3300, 2400 + 300 * d, 795, 195})
                 << RgbOf(colour.swatch) << QString::fromUtf8(fiveBand[d]) << RgbOf(colour.band);
         }
@@ -247,15 +247,15 @@ private slots:
         QFETCH(QRgb, swatchColour);
         QFETCH(QString, text);
         QFETCH(QRgb, band);
-        Window *window = open(qPrintable(kind));
-        auto *picture = Control<ui::PictureBox>(window, qPrintable(swatch));
+        Window *window = open(qUtf8Printable(kind));
+        auto *picture = Control<ui::PictureBox>(window, qUtf8Printable(swatch));
         QCOMPARE(picture->geometry(), place);
         QCOMPARE(picture->palette().color(QPalette::Window).rgb(), swatchColour);
         const bool fourBand = kind == "oporniki";
         if (fourBand)
             Click(window, "Command1");
 
-        Click(window, qPrintable(swatch));
+        Click(window, qUtf8Printable(swatch));
         QCOMPARE(Text(window, "Text33"), text);
         QCOMPARE(BandColour(window, "k33"), band);
         QCOMPARE(Text(window, "Text1"), QString());
@@ -297,8 +297,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, text);
         QFETCH(QRgb, band);
-        Window *window = open(qPrintable(kind));
-        Click(window, qPrintable(button));
+        Window *window = open(qUtf8Printable(kind));
+        Click(window, qUtf8Printable(button));
         QCOMPARE(Text(window, "Text5"), text);
         QCOMPARE(BandColour(window, "K4"), band);
         QCOMPARE(Text(window, "Text33"), QString());
@@ -355,7 +355,7 @@ private slots:
         QFETCH(QRgb, k1);
         Window *window = open("oporniki");
         for (const QString &name : clicks)
-            Click(window, qPrintable(name));
+            Click(window, qUtf8Printable(name));
         QCOMPARE(Shown(window, "Picture1"), picture1);
         QCOMPARE(Shown(window, "Picture2"), picture2);
         QCOMPARE(Text(window, "Text33"), multiplier);
@@ -438,9 +438,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, printed);
-        Window *window = open(qPrintable(kind));
+        Window *window = open(qUtf8Printable(kind));
         for (const QString &name : clicks)
-            Click(window, qPrintable(name));
+            Click(window, qUtf8Printable(name));
 
         Click(window, "Label1");
         QCOMPARE(Texts(window), printed);
@@ -472,14 +472,14 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QStringList, clicks);
         QFETCH(QString, lastDigitBox);
-        Window *window = open(qPrintable(kind));
+        Window *window = open(qUtf8Printable(kind));
         for (const QString &name : clicks)
-            Click(window, qPrintable(name));
+            Click(window, qUtf8Printable(name));
         const QString first = Text(window, "Text1");
-        const QString last = Text(window, qPrintable(lastDigitBox));
+        const QString last = Text(window, qUtf8Printable(lastDigitBox));
         // The uncovered parts of the two boxes: each box lies above the one before it.
         const QPoint overFirst = VisiblePart(window, "Text1");
-        const QPoint overLast = VisiblePart(window, qPrintable(lastDigitBox));
+        const QPoint overLast = VisiblePart(window, qUtf8Printable(lastDigitBox));
         const int lineHeight = QFontMetrics(window->windowFont()).lineSpacing();
 
         // Pressing the first digit box drags it; the pointer is over it at once, and at every move over it.
@@ -538,7 +538,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QStringList, order);
-        Window *window = open(qPrintable(kind));
+        Window *window = open(qUtf8Printable(kind));
         QVERIFY(QTest::qWaitForWindowActive(window));
         QStringList walked;
         for (qsizetype i = 0; i <= order.size(); ++i) {
@@ -569,20 +569,20 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, boxes);
-        Window *window = open(qPrintable(kind));
+        Window *window = open(qUtf8Printable(kind));
         for (const QString &name : clicks)
-            Click(window, qPrintable(name));
+            Click(window, qUtf8Printable(name));
         QVERIFY(!window->printedTexts().empty());
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!ui::LoadedWindow(qPrintable(kind)));
+        QVERIFY(!ui::LoadedWindow(qUtf8Printable(kind)));
 
-        window = open(qPrintable(kind));
+        window = open(qUtf8Printable(kind));
         for (const QString &box : boxes) {
-            auto *textBox = Control<ui::TextBox>(window, qPrintable(box));
+            auto *textBox = Control<ui::TextBox>(window, qUtf8Printable(box));
             QCOMPARE(textBox->text(), QString());
             if (box.startsWith('k') || box == "K4")
-                QCOMPARE(BandColour(window, qPrintable(box)), RgbOf(Grey));
+                QCOMPARE(BandColour(window, qUtf8Printable(box)), RgbOf(Grey));
         }
         QVERIFY(window->printedTexts().empty());
         QCOMPARE(window->printPosition(), QPoint(0, 0));
