@@ -7,7 +7,9 @@ namespace ui {
 namespace {
 
 #ifdef Q_OS_WIN
-const QStringList StandIns{QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")};
+// Under Wine: its Tahoma, or the Linux host's Liberation Sans, which Wine shows to Windows programs too.
+const QStringList StandIns{QStringLiteral("Tahoma"), QStringLiteral("Arial"),
+                           QStringLiteral("Liberation Sans")};
 #else
 const QStringList StandIns;
 #endif

@@ -33,7 +33,8 @@ inline constexpr DesignFont boldItalic12{12, true, true};
 
 #ifdef Q_OS_WIN
 // On Windows, the system's own TrueType successor of "MS Sans Serif". Where it is missing (under Wine),
-// Tahoma stands in: the old "MS Sans Serif" there is a bitmap font without the 11-pixel size.
+// a stand-in of the same width takes its place: the old "MS Sans Serif" there is a bitmap font without the
+// 11-pixel size.
 inline constexpr const char *SansFamily = "Microsoft Sans Serif";
 #else
 // The installed family that stands in for "MS Sans Serif": metric-compatible with Arial, so captions

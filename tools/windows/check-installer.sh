@@ -46,11 +46,11 @@ centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
 click() { # window, left, top, width, height
     local xy
     xy=($(centre "$2" "$3" "$4" "$5"))
-    xdotool windowactivate --sync "$1" mousemove --window "$1" "${xy[0]}" "${xy[1]}" click 1
+    xdotool mousemove --window "$1" "${xy[0]}" "${xy[1]}" click 1
     sleep 0.3
 }
 
-wait_window() { # title pattern
+wait_window() { # title pattern (ASCII: xdotool matches in the C locale)
     local id
     for _ in $(seq 300); do
         id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" && [[ -n "$id" ]] && {
@@ -60,6 +60,21 @@ wait_window() { # title pattern
         sleep 0.1
     done
     fail "no window \"$1\""
+}
+
+# A tool window opened by its menu button (at the given top, in twips), then closed with Alt+F4, so that it
+# leaves the menu uncovered.
+open_and_close() { # menu, top, title pattern
+    local window
+    click "$1" 240 "$2" 3735 375
+    window="$(wait_window "$3")"
+    sleep 1
+    xdotool key --clearmodifiers alt+F4
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$3" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window \"$3\" ($window) did not close"
 }
 
 # The text of a box: focused by a click, everything selected and copied, read from the X clipboard.
@@ -76,15 +91,17 @@ run_program() { # LC_ALL, separator
     LC_ALL="$locale" wine 'C:\Program Files\Transformatory\bin\transformatory.exe' &
     local program=$!
     menu="$(wait_window '^Transformatory$')"
+    sleep 2 # until Wine has placed and drawn it
 
-    click "$menu" 240 720 3735 375 && wait_window 'Obliczanie transformatorów wyjściowych' >/dev/null
-    click "$menu" 240 1200 3735 375 && wait_window '^Nomogram$' >/dev/null
-    click "$menu" 240 1680 3735 375 && wait_window '4 paskowy' >/dev/null
-    click "$menu" 240 2160 3735 375 && wait_window '5 paskowy' >/dev/null
+    open_and_close "$menu" 720 'dla pentod'
+    open_and_close "$menu" 1200 '^Nomogram$'
+    open_and_close "$menu" 1680 '4 paskowy'
+    open_and_close "$menu" 2160 '5 paskowy'
     click "$menu" 240 240 3735 375
     trafos="$(wait_window 'Obliczanie transformatora sieciowego')"
 
-    xdotool windowactivate --sync "$trafos" type 10
+    click "$trafos" 3000 60 615 420
+    xdotool type 10
     click "$trafos" 3000 720 612 420
     xdotool type 6.3
     click "$trafos" 3840 1800 1452 1812
