@@ -22,6 +22,7 @@ public:
 private:
     core::WireTableTexts boxTexts() const;
     void sliderChange();
+    void describeSlider();
 };
 
 } // namespace ui
