@@ -12,6 +12,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth
     dpkg-dev lintian man-db
+    openbox dbus-daemon at-spi2-core python3-pyatspi
 )
 if [[ "${1:-}" == windows ]]; then
     packages+=(

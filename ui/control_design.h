@@ -37,8 +37,11 @@ public:
     TwipLine ends;    // a line's two ends
     std::string text; // a text box's text or the caption of a button or label (UTF-8)
     // What assistive technology calls the control: for a box, the caption that labels it in the window; for
-    // a swatch, its colour. Empty: the toolkit's own (a button or a label is known by its caption).
+    // a swatch, its colour and its column. Empty: the toolkit's own (a button or a label is known by its
+    // caption).
     std::string accessible;
+    // A label's: the box it names, which assistive technology then finds labelled by it.
+    std::string labelledBox;
     DesignColour backColour;
     DesignColour foreColour;
     std::optional<DesignFont> ownFont; // none: the window's font
@@ -72,6 +75,7 @@ public:
     // clang-format off
     ControlDesign &&caption(std::string t) && { text = std::move(t); return std::move(*this); }
     ControlDesign &&accessibleName(std::string n) && { accessible = std::move(n); return std::move(*this); }
+    ControlDesign &&labelFor(std::string box) && { labelledBox = std::move(box); return std::move(*this); }
     ControlDesign &&back(DesignColour c) && { backColour = c; return std::move(*this); }
     ControlDesign &&fore(DesignColour c) && { foreColour = c; return std::move(*this); }
     ControlDesign &&font(const DesignFont &f) && { ownFont = f; return std::move(*this); }

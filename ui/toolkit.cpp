@@ -1,5 +1,6 @@
 #include "ui/toolkit.h"
 
+#include "ui/accessibility.h"
 #include "ui/design_font.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ void InitialiseToolkit(QApplication &application)
     // bevel costs microseconds.
     QPixmapCache::setCacheLimit(0);
     application.setQuitOnLastWindowClosed(true);
+    InstallAccessibleInterfaces();
 }
 
 } // namespace ui

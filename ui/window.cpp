@@ -62,6 +62,7 @@ Window::Window(const WindowDesign &design) : QWidget(nullptr), design_(design)
         }
     }
     applyTabOrder();
+    tieLabelsToBoxes();
 }
 
 Window::~Window() = default;
@@ -93,6 +94,15 @@ void Window::applyTabOrder()
     }
     for (std::size_t i = 1; i < design_.tabOrder.size(); ++i)
         setTabOrder(&control(design_.tabOrder[i - 1]), &control(design_.tabOrder[i]));
+}
+
+// A label that names a box is its buddy: assistive technology finds the box labelled by it.
+void Window::tieLabelsToBoxes()
+{
+    for (const ControlDesign &row : design_.controls) {
+        if (!row.labelledBox.empty())
+            label(row.name).setBuddy(&control(row.labelledBox));
+    }
 }
 
 void Window::focusOnOpen()

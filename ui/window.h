@@ -124,6 +124,7 @@ private:
     friend class AutomaticDrag;
     template <class Kind> Kind &typed(std::string_view name, const char *kindName) const;
     void applyTabOrder();
+    void tieLabelsToBoxes();
     void reportDragOver(QWidget *target, QWidget *source, QPoint position, DragState state);
 
     const WindowDesign &design_;

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMap>
 #include <QTest>
 
 #include <memory>
@@ -17,7 +18,7 @@ using namespace ui;
 
 // What a screen reader hears: every box, swatch, scroll bar and button of every window is found in the
 // window's accessibility tree under a name of its own, in Polish: a box by the caption that labels it, a
-// swatch by its colour, a button by its caption.
+// swatch by its colour and its column, a button by its caption unless its design names it; no two alike.
 class AccessibleNamesTest : public QObject
 {
     Q_OBJECT
@@ -59,6 +60,8 @@ private slots:
         QVERIFY(windowNode);
 
         QStringList unnamed;
+        QMap<QString, QString> namesTaken; // a name in lower case, and the control that has it
+        QStringList sameNames;
         for (QWidget *control : window->controls()) {
             const char *controlKind = KindOf(control);
             // Hidden controls (the position carriers, the point marks) are not in the tree.
@@ -70,14 +73,22 @@ private slots:
                      static_cast<QObject *>(window.get()));
             QVERIFY(windowNode->indexOfChild(node) >= 0);
             const QString name = node->text(QAccessible::Name).trimmed();
-            // A button says its caption; any other control says the name its design gives it.
+            // A control says the name its design gives it; a button without one says its caption.
             const auto *button = qobject_cast<CommandButton *>(control);
-            const QString wanted = button ? button->text().trimmed() : control->accessibleName().trimmed();
+            const QString wanted = button && control->accessibleName().isEmpty()
+                                       ? button->text().trimmed()
+                                       : control->accessibleName().trimmed();
             if (name.isEmpty() || name != wanted)
                 unnamed << QStringLiteral("%1 %2").arg(QString::fromLatin1(controlKind),
                                                        control->objectName());
+            // No two controls sound alike: the black swatches of the digit columns say their columns.
+            const QString heard = name.toLower();
+            if (namesTaken.contains(heard))
+                sameNames << namesTaken[heard] + QStringLiteral(" and ") + control->objectName();
+            namesTaken.insert(heard, control->objectName());
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        QVERIFY2(sameNames.isEmpty(), qPrintable(sameNames.join(", ")));
     }
 
     // The captions the windows show are the names: the box of the core's cross-section in trafos.

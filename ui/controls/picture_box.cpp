@@ -1,9 +1,25 @@
 #include "ui/controls/picture_box.h"
 
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
+namespace {
+
+// A dotted rectangle just inside the border, black on a bright box (yellow, grey, white) and white on a
+// dark one (black, blue, red).
+void PaintFocusMark(PictureBox &box)
+{
+    const bool bright = qGray(box.palette().color(QPalette::Window).rgb()) >= 128;
+    QPainter painter(&box);
+    painter.setPen(QPen(bright ? Qt::black : Qt::white, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.contentsRect().adjusted(1, 1, -2, -2));
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QFrame(parent)
 {
@@ -23,6 +39,11 @@ void PictureBox::setPicture(const QPixmap &picture)
     update();
 }
 
+bool PictureBox::hasClick() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     if (!picture_.isNull()) {
@@ -30,6 +51,21 @@ void PictureBox::paintEvent(QPaintEvent *event)
         painter.drawPixmap(contentsRect().topLeft(), picture_);
     }
     QFrame::paintEvent(event);
+    if (hasFocus())
+        PaintFocusMark(*this);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool press =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!press || event->modifiers() & ~Qt::KeypadModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat())
+        click();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

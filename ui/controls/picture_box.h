@@ -9,6 +9,10 @@ namespace ui {
 
 // A picture box: a filled box, with or without the sunken border, that may hold a picture drawn at its top
 // left corner without scaling (the picture is kept, as with AutoRedraw on).
+//
+// A picture box with a Click (the colour swatches) is worked like a button from the keyboard too: with the
+// focus it shows a dotted mark that stands out from its colour, and Space, Return or the keypad's Enter
+// click it.
 class PictureBox : public QFrame
 {
     Q_OBJECT
@@ -20,11 +24,17 @@ public:
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return picture_; }
 
+    // Whether a handler is bound to the Click.
+    bool hasClick() const;
+    // A Click from the keyboard or from assistive technology.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

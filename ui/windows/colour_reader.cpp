@@ -33,7 +33,27 @@ int DigitOf(BandColour colour)
     return static_cast<int>(colour);
 }
 
+std::string_view ColumnOf(SwatchColumn column)
+{
+    switch (column) {
+    case SwatchColumn::First:
+        return "pierwsza cyfra";
+    case SwatchColumn::Second:
+        return "druga cyfra";
+    case SwatchColumn::Third:
+        return "trzecia cyfra";
+    case SwatchColumn::Multiplier:
+        return MultiplierColumn;
+    }
+    return {};
+}
+
 } // namespace
+
+std::string ColourChoiceName(BandColour colour, std::string_view column)
+{
+    return std::string(table::PolishName(colour)) + ", " + std::string(column);
+}
 
 std::vector<ControlDesign> SwatchColumnRows(SwatchColumn column, int left, int base)
 {
@@ -42,7 +62,7 @@ std::vector<ControlDesign> SwatchColumnRows(SwatchColumn column, int left, int b
         const TwipRect place{left, base + SwatchPitch * DigitOf(colour), SwatchWidth, SwatchHeight};
         rows.push_back(pictureBox(*table::SwatchName(colour, column), place)
                            .back(*table::SwatchColourOf(colour))
-                           .accessibleName(std::string(table::PolishName(colour))));
+                           .accessibleName(ColourChoiceName(colour, ColumnOf(column))));
     }
     return rows;
 }
@@ -55,6 +75,13 @@ std::vector<std::string> SwatchNames(SwatchColumn column, ColumnOrder order)
     if (order == ColumnOrder::BottomToTop)
         std::reverse(names.begin(), names.end());
     return names;
+}
+
+ControlDesign ToleranceButtonRow(BandColour colour, TwipRect place)
+{
+    const core::ToleranceButton names = *table::ToleranceButtonOf(colour);
+    return button(std::string(names.name), std::string(names.caption), place)
+        .accessibleName(ColourChoiceName(colour, ToleranceColumn));
 }
 
 ControlDesign DrawingShape(std::string name, ShapeKind kind, TwipRect place)

@@ -15,10 +15,21 @@
 // and onto the drawing. Each reader names only its places and the rules that differ.
 namespace ui {
 
+// The columns of a reading as a screen reader says them.
+inline constexpr std::string_view MultiplierColumn = "mnożnik";
+inline constexpr std::string_view ToleranceColumn = "tolerancja";
+
+// What a screen reader calls a swatch or button that chooses a colour for a column: the colour, then the
+// column ("czarny, pierwsza cyfra", "złoty, tolerancja").
+std::string ColourChoiceName(core::BandColour colour, std::string_view column);
+
 // The swatches of a colour column as design rows: a picture box of 795 x 195 twips for each colour of the
 // column, named by the colour's stem and the column's suffix ("br1", "w33"), in the colour's swatch colour,
 // the swatch of digit d at the top base + 300 x d. The first column has no black swatch.
 std::vector<ControlDesign> SwatchColumnRows(core::SwatchColumn column, int left, int base);
+
+// The tolerance button of a colour as a design row, with its name and caption from the colour band table.
+ControlDesign ToleranceButtonRow(core::BandColour colour, TwipRect place);
 
 enum class ColumnOrder { TopToBottom, BottomToTop };
 

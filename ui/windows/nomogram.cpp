@@ -16,14 +16,14 @@ const WindowDesign nomogramDesign{
     .controls = {
         // The labels lie beneath the text boxes, scroll bars and buttons.
         label("OB", "Obliczanie  uproszczone transformatorów nie magnesowanych prądem stałym", {60, 120, 8115, 255}),
-        label("Label2(0)", "Ilość zwojów", {5940, 300, 1095, 255}),
-        label("Label4", "(R) odbiornika", {4380, 360, 1215, 255}),
+        label("Label2(0)", "Ilość zwojów", {5940, 300, 1095, 255}).labelFor("Text3"),
+        label("Label4", "(R) odbiornika", {4380, 360, 1215, 255}).labelFor("Text2"),
         label("Label3(1)", "(w omach)", {4680, 660, 855, 255}).centred(),
-        label("Label6", "przekładnia", {6480, 840, 1095, 255}),
+        label("Label6", "przekładnia", {6480, 840, 1095, 255}).labelFor("Text7"),
         label("Label5", "Obliczanie uproszczone  transformatorów  magnesowanych prądem stałym", {60, 1200, 6735, 315}),
         label("Label7", "Szczelina dla wszystkich przypadków (0.2 mm)", {600, 1380, 3495, 315}).centred(),
-        label("Label2(1)", "Ilość zwojów", {5820, 1920, 1095, 255}),
-        label("Label1", "(Ra) lub (Raa)", {4140, 1980, 1215, 255}),
+        label("Label2(1)", "Ilość zwojów", {5820, 1920, 1095, 255}).labelFor("Text6"),
+        label("Label1", "(Ra) lub (Raa)", {4140, 1980, 1215, 255}).labelFor("Text5"),
         label("Label3(0)", "(w omach)", {4260, 2640, 975, 255}),
         // text boxes, scroll bars and buttons
         textBox("Text2", {4260, 600, 432, 360}, "1").back(0xC0FFFF).font(fonts::plain975).accessibleName("(R) odbiornika (w omach), nie magnesowany"),

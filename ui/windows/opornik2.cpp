@@ -39,7 +39,7 @@ const WindowDesign opornik2Design{
                 .back(0xC0FFFF)
                 .fore(0x0000FF)
                 .font(fonts::plain975),
-            label("Label1", "R=", {1140, 480, 372, 252}).font(fonts::plain975),
+            label("Label1", "R=", {1140, 480, 372, 252}).font(fonts::plain975).labelFor("Text1"),
             textBox("Text1", {1560, 480, 255, 255})
                 .noBorder()
                 .dragAutomatic()
@@ -71,13 +71,13 @@ const WindowDesign opornik2Design{
         SwatchColumnRows(SwatchColumn::Multiplier, 3300, 2400),
         // The tolerance buttons.
         {
-            button("ZŁOTY", "ZŁOTY", {4380, 2400, 1575, 375}).font(fonts::bold825),
-            button("SREBRNY", "SREBRNY", {4380, 2820, 1575, 375}).font(fonts::bold825),
-            button("CZERWONA", "CZERWONA", {4380, 3240, 1575, 375}).font(fonts::bold825),
-            button("BRAZOWA", "BRAZOWA", {4380, 3660, 1575, 375}).font(fonts::bold825),
-            button("ZIELONA", "ZIELONA", {4380, 4080, 1575, 375}).font(fonts::bold825),
-            button("NIEBIESKA", "NIEBIESKA", {4380, 4500, 1575, 375}).font(fonts::bold825),
-            button("FIOLETOWA", "FIOLETOWA", {4380, 4920, 1575, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Gold, {4380, 2400, 1575, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Silver, {4380, 2820, 1575, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Red, {4380, 3240, 1575, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Brown, {4380, 3660, 1575, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Green, {4380, 4080, 1575, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Blue, {4380, 4500, 1575, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Violet, {4380, 4920, 1575, 375}).font(fonts::bold825),
         },
     }),
     .tabOrder = Joined<std::string>({

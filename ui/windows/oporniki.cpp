@@ -42,7 +42,7 @@ const WindowDesign opornikiDesign{
                 .back(0xC0FFFF)
                 .fore(0x0000FF)
                 .font(fonts::bold825),
-            label("Label1", "R=", {600, 480, 372, 228}),
+            label("Label1", "R=", {600, 480, 372, 228}).labelFor("Text1"),
             pictureBox("Picture1", {996, 636, 45, 75}).noBorder().back(0x000000).hidden(),
             textBox("Text1", {1056, 480, 255, 240})
                 .noBorder()
@@ -67,19 +67,27 @@ const WindowDesign opornikiDesign{
         SwatchColumnRows(SwatchColumn::Multiplier, 2460, 2640),
         // The gold and silver multipliers, above the multiplier column.
         {
-            button("Command2", "srebrny", {2460, 2040, 795, 240}).font(fonts::bold825).back(0x80000005),
-            button("Command1", "złoty", {2460, 2340, 795, 240}).font(fonts::bold825).back(0x80000005),
+            button("Command2", "srebrny", {2460, 2040, 795, 240})
+                .font(fonts::bold825)
+                .back(0x80000005)
+                .accessibleName(ColourChoiceName(BandColour::Silver, MultiplierColumn)),
+            button("Command1", "złoty", {2460, 2340, 795, 240})
+                .font(fonts::bold825)
+                .back(0x80000005)
+                .accessibleName(ColourChoiceName(BandColour::Gold, MultiplierColumn)),
         },
         // The tolerance buttons.
         {
-            button("ZŁOTY", "ZŁOTY", {3600, 2220, 1635, 375}).font(fonts::bold825).back(0x00C0C0),
-            button("SREBRNY", "SREBRNY", {3600, 2640, 1635, 375}).font(fonts::bold825),
-            button("BRAK", "BRAK KOLORU", {3600, 3060, 1635, 375}).font(fonts::bold825).back(0xC0C0C0),
-            button("CZERWONA", "CZERWONA", {3600, 3480, 1635, 375}).font(fonts::bold825),
-            button("BRAZOWA", "BRAZOWA", {3600, 3900, 1635, 375}).font(fonts::bold825),
-            button("ZIELONA", "ZIELONA", {3600, 4320, 1635, 375}).font(fonts::bold825),
-            button("NIEBIESKA", "NIEBIESKA", {3600, 4740, 1635, 375}).font(fonts::bold825),
-            button("FIOLETOWA", "FIOLETOWA", {3600, 5160, 1635, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Gold, {3600, 2220, 1635, 375}).font(fonts::bold825).back(0x00C0C0),
+            ToleranceButtonRow(BandColour::Silver, {3600, 2640, 1635, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::NoColour, {3600, 3060, 1635, 375})
+                .font(fonts::bold825)
+                .back(0xC0C0C0),
+            ToleranceButtonRow(BandColour::Red, {3600, 3480, 1635, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Brown, {3600, 3900, 1635, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Green, {3600, 4320, 1635, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Blue, {3600, 4740, 1635, 375}).font(fonts::bold825),
+            ToleranceButtonRow(BandColour::Violet, {3600, 5160, 1635, 375}).font(fonts::bold825),
         },
     }),
     .tabOrder = Joined<std::string>({

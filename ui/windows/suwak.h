@@ -24,6 +24,7 @@ public:
 
 private:
     void sliderChange();
+    void describeSlider();
 };
 
 } // namespace ui

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <cstdlib>
 
 using ui::Window;
 
@@ -135,16 +136,19 @@ private slots:
         QTest::addColumn<QString>("bandBox");
         QTest::addColumn<QRgb>("band");
         QTest::addColumn<QString>("colourName");
+        QTest::addColumn<QString>("column");
         struct Column
         {
             const char *kind, *suffix;
             int left, base;
-            const char *digitBox, *bandBox;
+            const char *digitBox, *bandBox, *words;
         };
         const Column columns[] = {
-            {"oporniki", "1", 420, 2640, "Text1", "k1"},  {"oporniki", "2", 1440, 2640, "Text2", "k2"},
-            {"Opornik2", "1", 240, 2400, "Text1", "k1"},  {"Opornik2", "2", 1260, 2400, "Text2", "k2"},
-            {"Opornik2", "3", 2280, 2400, "Text3", "k3"},
+            {"oporniki", "1", 420, 2640, "Text1", "k1", "pierwsza cyfra"},
+            {"oporniki", "2", 1440, 2640, "Text2", "k2", "druga cyfra"},
+            {"Opornik2", "1", 240, 2400, "Text1", "k1", "pierwsza cyfra"},
+            {"Opornik2", "2", 1260, 2400, "Text2", "k2", "druga cyfra"},
+            {"Opornik2", "3", 2280, 2400, "Text3", "k3", "trzecia cyfra"},
         };
         for (const Column &c : columns) {
             const bool first = QByteArray(c.suffix) == "1";
@@ -154,7 +158,7 @@ private slots:
                 QTest::addRow("%s %s", c.kind, qUtf8Printable(swatch))
                     << c.kind << swatch << ui::PixelRect({c.left, c.base + 300 * d, 795, 195})
                     << RgbOf(colour.swatch) << c.digitBox << colour.digit << c.bandBox << RgbOf(colour.band)
-                    << QString::fromUtf8(colour.name);
+                    << QString::fromUtf8(colour.name) << c.words;
             }
         }
     }
@@ -169,11 +173,13 @@ private slots:
         QFETCH(QString, bandBox);
         QFETCH(QRgb, band);
         QFETCH(QString, colourName);
+        QFETCH(QString, column);
         Window *window = open(qUtf8Printable(kind));
         auto *picture = Control<ui::PictureBox>(window, qUtf8Printable(swatch));
         QCOMPARE(picture->geometry(), place);
         QCOMPARE(picture->palette().color(QPalette::Window).rgb(), swatchColour);
-        QCOMPARE(picture->accessibleName(), colourName);
+        // A swatch is known by its colour and its column: "czarny, druga cyfra".
+        QCOMPARE(picture->accessibleName(), colourName + QStringLiteral(", ") + column);
         // The band box is known by its place on the resistor ("pasek 1") and then by its colour too.
         const QString bandRole = QStringLiteral("pasek ") + bandBox.mid(1);
         QCOMPARE(Control(window, qUtf8Printable(bandBox))->accessibleName(), bandRole);
@@ -251,6 +257,7 @@ private slots:
         auto *picture = Control<ui::PictureBox>(window, qUtf8Printable(swatch));
         QCOMPARE(picture->geometry(), place);
         QCOMPARE(picture->palette().color(QPalette::Window).rgb(), swatchColour);
+        QVERIFY(picture->accessibleName().endsWith(QStringLiteral(", mnożnik")));
         const bool fourBand = kind == "oporniki";
         if (fourBand)
             Click(window, "Command1");
@@ -272,24 +279,30 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRgb>("band");
+        QTest::addColumn<QString>("accessibleName");
         struct Button
         {
             const char *name, *text;
             std::uint32_t band;
+            const char *accessibleName;
         };
         const Button buttons[] = {
-            {"ZŁOTY", "5%", Gold},           {"SREBRNY", "10%", Silver},    {"CZERWONA", "2%", 0x0000FF},
-            {"BRAZOWA", "1%", 0x000080},     {"ZIELONA", "0.5%", 0x008000}, {"NIEBIESKA", "0.25%", 0xFF0000},
-            {"FIOLETOWA", "0.1%", 0x800080},
+            {"ZŁOTY", "5%", Gold, "złoty"},
+            {"SREBRNY", "10%", Silver, "srebrny"},
+            {"CZERWONA", "2%", 0x0000FF, "czerwony"},
+            {"BRAZOWA", "1%", 0x000080, "brązowy"},
+            {"ZIELONA", "0.5%", 0x008000, "zielony"},
+            {"NIEBIESKA", "0.25%", 0xFF0000, "niebieski"},
+            {"FIOLETOWA", "0.1%", 0x800080, "fioletowy"},
         };
         for (const char *kind : {"oporniki", "Opornik2"}) {
             for (const Button &b : buttons)
-                QTest::addRow("%s %s", kind, b.name)
-                    << kind << QString::fromUtf8(b.name) << b.text << RgbOf(b.band);
+                QTest::addRow("%s %s", kind, b.name) << kind << QString::fromUtf8(b.name) << b.text
+                                                     << RgbOf(b.band) << QString::fromUtf8(b.accessibleName);
         }
         QTest::addRow("oporniki BRAK KOLORU") << "oporniki"
                                               << "BRAK"
-                                              << "20%" << RgbOf(Body);
+                                              << "20%" << RgbOf(Body) << "brak koloru";
     }
     void toleranceButton()
     {
@@ -297,11 +310,106 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, text);
         QFETCH(QRgb, band);
+        QFETCH(QString, accessibleName);
         Window *window = open(qUtf8Printable(kind));
+        // Told apart from the gold and silver multiplier buttons by its column.
+        QCOMPARE(Control(window, qUtf8Printable(button))->accessibleName(),
+                 accessibleName + QStringLiteral(", tolerancja"));
         Click(window, qUtf8Printable(button));
         QCOMPARE(Text(window, "Text5"), text);
         QCOMPARE(BandColour(window, "K4"), band);
         QCOMPARE(Text(window, "Text33"), QString());
+    }
+
+    // A swatch that has the focus takes Space, Return and the keypad's Enter as a click; other keys do
+    // nothing to the reading.
+    void swatchKeys_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("swatch");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("reading");
+        const int none = Qt::NoModifier;
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("oporniki b2 Space") << "oporniki"
+                                           << "b2" << int(Qt::Key_Space) << none << "Text2"
+                                           << "0";
+        QTest::newRow("oporniki w1 Return") << "oporniki"
+                                            << "w1" << int(Qt::Key_Return) << none << "Text1"
+                                            << "9";
+        QTest::newRow("oporniki z33 Enter") << "oporniki"
+                                            << "z33" << int(Qt::Key_Enter) << keypad << "Text33"
+                                            << "0 kiloomów";
+        QTest::newRow("Opornik2 c3 Enter") << "Opornik2"
+                                           << "c3" << int(Qt::Key_Enter) << keypad << "Text3"
+                                           << "2";
+        QTest::newRow("Opornik2 n33 Space") << "Opornik2"
+                                            << "n33" << int(Qt::Key_Space) << none << "Text33"
+                                            << "megaomów";
+        QTest::newRow("Opornik2 b2 Return") << "Opornik2"
+                                            << "b2" << int(Qt::Key_Return) << none << "Text2"
+                                            << "0";
+        QTest::newRow("oporniki br1 A") << "oporniki"
+                                        << "br1" << int(Qt::Key_A) << none << "Text1"
+                                        << "";
+        QTest::newRow("Opornik2 br1 Down") << "Opornik2"
+                                           << "br1" << int(Qt::Key_Down) << none << "Text1"
+                                           << "";
+    }
+    void swatchKeys()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, swatch);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, box);
+        QFETCH(QString, reading);
+        Window *window = open(qUtf8Printable(kind));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *picture = Control(window, qUtf8Printable(swatch));
+        picture->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(picture->hasFocus());
+        QCOMPARE(Text(window, qUtf8Printable(box)), QString()); // the focus alone writes nothing
+        QTest::keyClick(picture, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Text(window, qUtf8Printable(box)), reading);
+    }
+
+    // A swatch with the focus shows a mark that stands out from its colour, dark on a pale swatch and pale
+    // on a dark one; without the focus the swatch is all its colour.
+    void swatchFocusMark_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("swatch");
+        for (const char *swatch : {"b2", "w2", "z1", "sz33", "n33"}) {
+            QTest::addRow("oporniki %s", swatch) << "oporniki" << swatch;
+            QTest::addRow("Opornik2 %s", swatch) << "Opornik2" << swatch;
+        }
+    }
+    void swatchFocusMark()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, swatch);
+        Window *window = open(qUtf8Printable(kind));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *picture = Control<ui::PictureBox>(window, qUtf8Printable(swatch));
+        const QColor colour = picture->palette().color(QPalette::Window);
+        // The pixels inside the border that stand out from the swatch's colour.
+        const auto marked = [&] {
+            const QImage image = picture->grab().toImage();
+            int count = 0;
+            for (int y = 2; y < image.height() - 2; ++y)
+                for (int x = 2; x < image.width() - 2; ++x)
+                    count += std::abs(qGray(image.pixel(x, y)) - qGray(colour.rgb())) >= 100;
+            return count;
+        };
+        QCOMPARE(marked(), 0);
+        picture->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(picture->hasFocus());
+        QVERIFY2(marked() >= picture->width() / 2, qUtf8Printable(QString::number(marked())));
+        Control(window, "ZŁOTY")->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(marked(), 0);
     }
 
     void fiveBandReaderHasNoNoColourButton()

@@ -1,0 +1,258 @@
+#include "quiet_offscreen.h"
+#include "window_driving.h"
+
+#include "core/wire_table.h"
+#include "ui/controls/graphic.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QScrollBar>
+
+#include <memory>
+
+using namespace driving;
+
+// What a screen reader finds in the windows through Qt's accessibility interfaces: frames for the windows,
+// no decorative lines and shapes, labels tied to the boxes they name, swatches that can be pressed, result
+// boxes that refuse writing as they refuse typing, and a wire table slider that says where it stands.
+namespace {
+
+QAccessibleInterface *Node(QObject *object)
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(object);
+    if (!node)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return node;
+}
+
+QAccessibleInterface *Node(const ui::Window &window, const char *control)
+{
+    return Node(&Control(window, control));
+}
+
+// The objects that stand in the given relation to a node.
+QStringList Related(QAccessibleInterface *node, QAccessible::Relation relation)
+{
+    QStringList names;
+    for (const auto &[other, kind] : node->relations(relation))
+        names << other->object()->objectName();
+    return names;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ui::Window> open(const char *kind)
+    {
+        std::unique_ptr<ui::Window> window(ui::CreateWindow(kind));
+        if (!window)
+            qFatal("no window %s", kind);
+        window->show();
+        return window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QuietOffscreenRaise();
+        QVERIFY(StartProgram());
+    }
+
+    void cleanup() { DiscardClosedWindows(); }
+
+    void everyWindowIsAFrameWithoutDecorations_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const std::string &kind : ui::RegisteredWindowKinds())
+            QTest::newRow(kind.c_str()) << QString::fromStdString(kind);
+    }
+    void everyWindowIsAFrameWithoutDecorations()
+    {
+        QFETCH(QString, kind);
+        const auto window = open(qPrintable(kind));
+        QAccessibleInterface *node = Node(window.get());
+        QCOMPARE(node->role(), QAccessible::Window);
+        QCOMPARE(node->text(QAccessible::Name), window->windowTitle());
+        int controls = 0;
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            QVERIFY(child);
+            QVERIFY2(!qobject_cast<ui::Graphic *>(child->object()),
+                     qPrintable(child->object()->objectName()));
+            QCOMPARE(node->indexOfChild(child), i);
+            QCOMPARE(child->parent()->object(), window.get());
+            ++controls;
+        }
+        QCOMPARE(controls, int(window->controls().size()));
+        // A line is still known to the tree by its parent, but never listed under it.
+        for (QObject *child : window->children()) {
+            if (qobject_cast<ui::Graphic *>(child))
+                QCOMPARE(node->indexOfChild(Node(child)), -1);
+        }
+    }
+
+    // A box and the label that names it know each other: the box is labelled by the label, the label labels
+    // the box.
+    void labelsNameTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("trafos core") << "trafos"
+                                     << "wynik"
+                                     << "Label1";
+        QTest::newRow("trafos primary turns") << "trafos"
+                                              << "Text4"
+                                              << "Label11";
+        QTest::newRow("Form1 power") << "Form1"
+                                     << "moc"
+                                     << "Label1";
+        QTest::newRow("Form1 ratio") << "Form1"
+                                     << "Text4"
+                                     << "Przekladnia";
+        QTest::newRow("Nomogram load turns") << "Nomogram"
+                                             << "Text3"
+                                             << "Label2(0)";
+        QTest::newRow("suwak current") << "suwak"
+                                       << "Text3"
+                                       << "Label3";
+        QTest::newRow("oporniki reading") << "oporniki"
+                                          << "Text1"
+                                          << "Label1";
+        QTest::newRow("Opornik2 reading") << "Opornik2"
+                                          << "Text1"
+                                          << "Label1";
+    }
+    void labelsNameTheirBoxes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        QFETCH(QString, label);
+        const auto window = open(qPrintable(kind));
+        QCOMPARE(Related(Node(*window, qPrintable(box)), QAccessible::Label), QStringList{label});
+        QCOMPARE(Related(Node(*window, qPrintable(label)), QAccessible::Labelled), QStringList{box});
+    }
+
+    // A locked box refuses a text that assistive technology writes, as it refuses typing; an unlocked box
+    // takes it.
+    void lockedBoxesRefuseWriting_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("primary turns") << "Text4" << true;
+        QTest::newRow("secondary turns") << "Text2" << true;
+        QTest::newRow("core") << "wynik" << false;
+    }
+    void lockedBoxesRefuseWriting()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, locked);
+        const auto window = open("trafos");
+        const QByteArray boxName = box.toUtf8();
+        const char *name = boxName.constData();
+        window->setText(name, "1092");
+        QAccessibleInterface *node = Node(*window, name);
+        QCOMPARE(bool(node->state().readOnly), locked);
+        QCOMPARE(bool(node->state().editable), !locked);
+        QCOMPARE(node->text(QAccessible::Value), QStringLiteral("1092"));
+        QCOMPARE(node->textInterface() ? node->textInterface()->text(0, 4) : QString(),
+                 QStringLiteral("1092"));
+
+        QString afterwards = QStringLiteral("1092");
+        if (QAccessibleEditableTextInterface *editable = node->editableTextInterface()) {
+            editable->insertText(0, QStringLiteral("5"));
+            editable->deleteText(1, 2);
+            editable->replaceText(0, 1, QStringLiteral("7"));
+            afterwards = QStringLiteral("7092");
+        }
+        QCOMPARE(Text(*window, name), locked ? QStringLiteral("1092") : afterwards);
+        node->setText(QAccessible::Value, QStringLiteral("42"));
+        QCOMPARE(Text(*window, name), locked ? QStringLiteral("1092") : QStringLiteral("42"));
+        QCOMPARE(node->editableTextInterface() == nullptr, locked);
+    }
+
+    // A swatch is pressed through its Press action as by a click: the reading and the band follow.
+    void swatchesArePressed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("swatch");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("oporniki black second digit") << "oporniki"
+                                                     << "b2"
+                                                     << "czarny, druga cyfra"
+                                                     << "Text2"
+                                                     << "0";
+        QTest::newRow("oporniki red multiplier") << "oporniki"
+                                                 << "c33"
+                                                 << "czerwony, mnożnik"
+                                                 << "Text33"
+                                                 << "00 omów";
+        QTest::newRow("Opornik2 white third digit") << "Opornik2"
+                                                    << "w3"
+                                                    << "biały, trzecia cyfra"
+                                                    << "Text3"
+                                                    << "9";
+        QTest::newRow("Opornik2 brown first digit") << "Opornik2"
+                                                    << "br1"
+                                                    << "brązowy, pierwsza cyfra"
+                                                    << "Text1"
+                                                    << "1";
+    }
+    void swatchesArePressed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, swatch);
+        QFETCH(QString, name);
+        QFETCH(QString, box);
+        QFETCH(QString, reading);
+        const auto window = open(qPrintable(kind));
+        QAccessibleInterface *node = Node(*window, qPrintable(swatch));
+        QCOMPARE(node->text(QAccessible::Name), name);
+        QCOMPARE(node->role(), QAccessible::Button);
+        QAccessibleActionInterface *actions = node->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Text(*window, qPrintable(box)).trimmed(), reading);
+    }
+
+    // The transformer picture of the wire table is a picture, not something to press.
+    void picturesWithoutClickAreGraphics()
+    {
+        const auto window = open("suwak");
+        QAccessibleInterface *node = Node(*window, "Picture1");
+        QCOMPARE(node->role(), QAccessible::Graphic);
+        QVERIFY(!node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    // The slider is known as a position in the table; its description gives the diameter it shows, in the
+    // user's format, after every step.
+    void wireTableSliderSaysItsDiameter()
+    {
+        const auto window = open("suwak");
+        auto &slider = window->scrollBar("VScroll1");
+        QAccessibleInterface *node = Node(&slider);
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Pozycja w tabeli drutów"));
+        QCOMPARE(node->text(QAccessible::Description), QStringLiteral("średnica drutu 0,08 mm"));
+        for (int position : {2, 3}) {
+            slider.setFocus();
+            QTest::keyClick(&slider, Qt::Key_Down);
+            QCOMPARE(slider.value(), position);
+            const auto &row = core::WireTable.at(static_cast<std::size_t>(position - 1));
+            const QString diameter =
+                QString::fromStdString(core::TextOfSingle(row.diameter, Separator().toLatin1()));
+            QCOMPARE(Text(*window, "Text2"), diameter);
+            QCOMPARE(node->text(QAccessible::Description),
+                     QStringLiteral("średnica drutu %1 mm").arg(diameter));
+        }
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
