@@ -58,13 +58,7 @@ void Suwak::sliderChange()
 {
     auto texts = ReadTexts(*this, suwakBoxes);
     core::WireSliderChange(texts, scrollBar("VScroll1").value(), DecimalSeparator());
-<<<<<<< HEAD
     WriteTexts(*this, suwakBoxes, texts);
-=======
-    setText("Text1", texts.Text1);
-    setText("Text3", texts.Text3);
-    setText("Text2", texts.Text2);
-    setText("Text4", texts.Text4);
     describeSlider();
 }
 
@@ -75,7 +69,6 @@ void Suwak::describeSlider()
     scrollBar("VScroll1")
         .setAccessibleDescription(
             QStringLiteral("średnica drutu %1 mm").arg(QString::fromStdString(text("Text2"))));
->>>>>>> a11y
 }
 
 } // namespace ui
