@@ -14,12 +14,13 @@ cmake --preset windows
 cmake --build --preset windows
 
 # One Wine for the whole run, in a prefix of the build's own: a persistent server, and one program run to the
-# end before the tests start side by side (right after a fresh server, a parallel start can hang).
+# end before the tests start. The tests run one at a time: Wine keeps the regional format of the programs it
+# starts in the prefix's registry, so a Polish and an English test started together can swap formats.
 source tools/windows/wine-environment.sh
 wineserver -p
 trap 'wineserver -k || true' EXIT
 wine cmd /c exit
 
-ctest --preset windows --parallel "$(nproc)"
+ctest --preset windows
 (cd build-windows && cpack)
 bash tools/windows/check-installer.sh
