@@ -13,7 +13,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries come from dpkg-shlibdeps; the font that the windows are drawn with is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, fonts-liberation, qt6-translations-l10n")
 # "Kalkulator" starts the first of these that it finds; without one it says so and the program goes on.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | x11-apps")
 include(CPack)

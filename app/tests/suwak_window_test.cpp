@@ -228,6 +228,19 @@ private slots:
         }
     }
 
+    // Right and Left step the slider as Down and Up do: Right towards the thicker wires.
+    void rightAndLeftStepLikeDownAndUp()
+    {
+        QList<int> positions;
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Left,
+                            Qt::Key_Up, Qt::Key_Left}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            positions << slider().value();
+            QCOMPARE(BoxTexts(*suwak), RowTexts(slider().value(), separator));
+        }
+        QCOMPARE(positions, (QList<int>{2, 3, 2, 3, 2, 1, 1}));
+    }
+
     // The same with the mouse: the lower arrow down through every row, clicks in the track back up.
     void mouseClicksStepThroughEveryRow()
     {
