@@ -36,9 +36,11 @@ QColor DominantColour(const QImage &picture, const QRect &area)
 }
 
 // Prints the window colour that the desktop's theme gives, then shows every window as it opens and prints,
-// for the window surface and each visible control, its dominant and its centre colour:
+// for the window surface and each visible control, its dominant and its centre colour, and "end":
 //   theme #efefef
 //   trafos wynik #ffffc0 #ffffc0
+//   ...
+//   end
 int PrintColours(QApplication &application)
 {
     QTextStream out(stdout);
@@ -68,6 +70,7 @@ int PrintColours(QApplication &application)
         ui::UnloadWindow(*window);
         QApplication::processEvents();
     }
+    out << "end\n";
     return 0;
 }
 
@@ -83,16 +86,21 @@ class DesktopThemeTest : public QObject
 
     QTemporaryDir settings;
 
-    // What a run with --colours prints, in the environment given.
+    // What a run with --colours prints, in the environment given, when it gets to the end (its exit status
+    // may tell of leaks that a sanitizer found in the platform's libraries).
     static QStringList ColoursUnder(const QProcessEnvironment &environment)
     {
         QProcess run;
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         run.start(QCoreApplication::applicationFilePath(), {coloursOption});
-        if (!run.waitForFinished(120'000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        if (!run.waitForFinished(120'000))
             return {};
-        return QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines =
+            QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (lines.isEmpty() || lines.takeLast() != QLatin1String("end"))
+            return {};
+        return lines;
     }
 
     // An environment with its own settings folder, with or without a desktop theme.
