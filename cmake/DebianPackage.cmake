@@ -20,6 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries, Qt's among them, come from dpkg-shlibdeps; what the program needs beyond them:
 set(package_dependencies
     fonts-liberation # the font that the windows are drawn with
+    qt6-translations-l10n # Qt's own texts (context menus, standard buttons) in Polish
 )
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN package_dependencies ", " CPACK_DEBIAN_PACKAGE_DEPENDS)

@@ -6,11 +6,11 @@
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     clang libclang-rt-14-dev
-    xvfb xauth
+    xvfb xauth qt6ct
     dpkg-dev lintian man-db
     openbox dbus-daemon at-spi2-core python3-pyatspi
 )

@@ -57,7 +57,8 @@ QWidget *CreateButton(const ControlDesign &row, QWidget &window)
 {
     auto *button = new CommandButton(&window);
     button->setText(QString::fromStdString(row.text));
-    SetRole(*button, QPalette::Button, row.backColour);
+    if (!row.backColour.isDefault())
+        button->setBackColour(row.backColour.toQColor({}, button->palette()));
     SetRole(*button, QPalette::ButtonText, row.foreColour);
     return button;
 }

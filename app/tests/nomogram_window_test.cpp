@@ -122,6 +122,23 @@ private slots:
         QCOMPARE(text("Text4"), QStringLiteral("2")); // the position carrier
     }
 
+    // Either bar steps towards its right end with Right and Down, and back with Left and Up.
+    SEPARATOR_FREE void arrowKeysStepRightAndDownTowardsTheEnd()
+    {
+        for (const char *name : {"HScroll1", "HScroll2"}) {
+            bar(name).setFocus();
+            QList<int> positions;
+            for (Qt::Key key :
+                 {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+                QTest::keyClick(&bar(name), key);
+                positions << bar(name).value();
+            }
+            QVERIFY2(positions == (QList<int>{2, 3, 2, 3, 2, 1}), name);
+        }
+        QCOMPARE(text("Text1"), QStringLiteral("1"));
+        QCOMPARE(text("Text4"), QStringLiteral("1"));
+    }
+
     SEPARATOR_FREE void tabOrderSkipsThePositionCarriers()
     {
         QCOMPARE(TabThrough(13),

@@ -257,6 +257,20 @@ private slots:
                  (QStringList{"VScroll1", "Text2", "Text3", "Text1", "Text4", "Picture1", "VScroll1"}));
     }
 
+    // Right and Left step the slider as Down and Up do: Right towards the thicker wires.
+    SEPARATOR_FREE void rightAndLeftStepLikeDownAndUp()
+    {
+        slider().setFocus();
+        QList<int> positions;
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Left,
+                            Qt::Key_Up, Qt::Key_Left}) {
+            QTest::keyClick(&slider(), key);
+            positions << slider().value();
+            QCOMPARE(BoxTexts(*suwak).front(), QString::number(slider().value()));
+        }
+        QCOMPARE(positions, (QList<int>{2, 3, 2, 3, 2, 1, 1}));
+    }
+
     // Every way of moving the slider shows the row of each position it stops at. Until the first step the
     // boxes keep what the user typed into them, and the design texts are row 1 with ',' whatever the
     // separator.

@@ -7,7 +7,12 @@
 #include "ui/windows/trafos.h"
 #include "window_driving.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFontInfo>
+#include <QMenu>
+
+#include <memory>
 
 using namespace driving;
 using ui::LoadedWindow;
@@ -130,6 +135,56 @@ private slots:
         QCOMPARE(Text(w, "wynik"), QStringLiteral("10"));
         QCOMPARE(Text(w, "Text5"), QStringLiteral("6.3"));
         QCOMPARE(Text(w, "Text1"), QStringLiteral("230"));
+    }
+
+    // Return on the focused "Oblicz " calculates; the keypad's Enter on the focused "Czyść Dane" clears.
+    void returnAndEnterPressTheFocusedButton()
+    {
+        Window &w = trafos();
+        QTest::keyClicks(&w.textBox("wynik"), "10");
+        TypeInto(w, "Text5", "6.3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &w.button("Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Text(w, "Text4"), QStringLiteral("1092"));
+
+        w.button("Command2").setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Text(w, "Text4"), QString());
+        QCOMPARE(Text(w, "wynik"), QString());
+    }
+
+    // A whole line copied from an editor or a terminal ends with a line break; pasted into the core box,
+    // it brings the core alone, and "Oblicz " gives the typical results.
+    void pastedLineGivesTheTypicalResults_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Ctrl+V") << false;
+        QTest::newRow("context menu") << true;
+    }
+    void pastedLineGivesTheTypicalResults()
+    {
+        QFETCH(bool, byMenu);
+        Window &w = trafos();
+        ui::TextBox &core = w.textBox("wynik");
+        QGuiApplication::clipboard()->setText(QStringLiteral("10\n"));
+        if (byMenu) {
+            std::unique_ptr<QMenu> menu(core.createContextMenu());
+            QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+            QVERIFY(paste);
+            paste->trigger();
+        } else {
+            QTest::keyClick(&core, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(Text(w, "wynik"), QStringLiteral("10"));
+        TypeInto(w, "Text5", "6.3");
+        Click(w, "Command1");
+        QCOMPARE(Text(w, "VA"), QStringLiteral("65"));
+        QCOMPARE(Text(w, "Text4"), QStringLiteral("1092"));
+        QCOMPARE(Text(w, "Text2"), QStringLiteral("33"));
+        QCOMPARE(Text(w, "dc"), Regional("8.883"));
+        QCOMPARE(Text(w, "Text8"), QStringLiteral("Dla tej mocy obniżono indukcję do 9000 Gausów"));
     }
 
     // A core with a fraction in the user's format matches no row: the power typed into VA decides the

@@ -4,13 +4,28 @@
 
 namespace ui {
 
-// A command button; its Click is QPushButton::clicked (mouse, space key).
+// A command button; its Click is QPushButton::clicked: the mouse, and Space, Return or the keypad's Enter
+// while it has the focus. A button with a back colour of its own draws its face flat in that colour inside
+// a raised border; any other button is drawn by the style.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
 
 public:
-    explicit CommandButton(QWidget *parent = nullptr) : QPushButton(parent) { setAutoDefault(false); }
+    explicit CommandButton(QWidget *parent = nullptr);
+
+    // BackColor: the face.
+    void setBackColour(const QColor &colour);
+    bool hasBackColour() const { return hasBackColour_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintFlatFace();
+
+    bool hasBackColour_ = false;
 };
 
 } // namespace ui

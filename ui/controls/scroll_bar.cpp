@@ -12,23 +12,19 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(
     connect(this, &QAbstractSlider::sliderMoved, this, &ScrollBar::scroll);
 }
 
-// The arrow keys step towards Max to the right and downwards, and towards Min to the left and upwards.
+// The arrow keys step towards Max to the right and downwards, and towards Min to the left and upwards,
+// whichever way the bar lies.
 void ScrollBar::keyPressEvent(QKeyEvent *event)
 {
-    const bool horizontal = orientation() == Qt::Horizontal;
     SliderAction action = SliderNoAction;
     switch (event->key()) {
     case Qt::Key_Left:
-        action = horizontal ? SliderSingleStepSub : SliderNoAction;
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
         break;
     case Qt::Key_Right:
-        action = horizontal ? SliderSingleStepAdd : SliderNoAction;
-        break;
-    case Qt::Key_Up:
-        action = horizontal ? SliderNoAction : SliderSingleStepSub;
-        break;
     case Qt::Key_Down:
-        action = horizontal ? SliderNoAction : SliderSingleStepAdd;
+        action = SliderSingleStepAdd;
         break;
     case Qt::Key_PageUp:
         action = SliderPageStepSub;

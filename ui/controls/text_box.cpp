@@ -2,9 +2,23 @@
 
 #include "ui/design_colour.h"
 
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 namespace ui {
+namespace {
+
+QString FirstLine(const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
+    return text.section(lineBreak, 0, 0);
+}
+
+} // namespace
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent) {}
 
@@ -49,10 +63,69 @@ void TextBox::mousePressEvent(QMouseEvent *event)
 
 void TextBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    // The middle button pastes the text selected elsewhere, where the desktop has such a selection.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteFirstLine(QClipboard::Selection);
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     const bool click = click_.release(*event, rect());
     if (click)
         emit clicked();
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFirstLine(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+QMenu *TextBox::createContextMenu()
+{
+    QMenu *menu = createStandardContextMenu();
+    // Paste is the action that QLineEdit names so, ahead of its shortcut.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == pasteText) {
+            action->setObjectName(QStringLiteral("edit-paste"));
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, [this] { pasteFirstLine(QClipboard::Clipboard); });
+        }
+    }
+    return menu;
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    QMimeData firstLine;
+    firstLine.setText(FirstLine(event->mimeData()->text()));
+    QDropEvent dropped(event->position(), event->possibleActions(), &firstLine, event->buttons(),
+                       event->modifiers());
+    QLineEdit::dropEvent(&dropped);
+    event->setDropAction(dropped.dropAction());
+    event->setAccepted(dropped.isAccepted());
+}
+
+void TextBox::pasteFirstLine(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const QString pasted = FirstLine(QGuiApplication::clipboard()->text(mode));
+    if (!pasted.isEmpty() || hasSelectedText())
+        insert(pasted);
 }
 
 } // namespace ui

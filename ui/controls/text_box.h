@@ -4,13 +4,18 @@
 
 #include "core/colour.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+
+class QMenu;
 
 namespace ui {
 
 // A single-line text box. Click fires on a real mouse click (press and release on the box), never when the
 // box takes the focus by keyboard. A box that drags automatically starts a drag when pressed instead of
-// taking the caret; its window carries the drag (AutomaticDrag).
+// taking the caret; its window carries the drag (AutomaticDrag). A text pasted or dropped into the box
+// brings only its first line, as on a single-line box of the designs' platform; typed and written texts are
+// taken whole.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -26,6 +31,10 @@ public:
     void setDragsAutomatically(bool on);
     bool dragsAutomatically() const { return dragsAutomatically_; }
 
+    // The box's context menu (Undo, Cut, Copy, Paste, ...), whose Paste, named "edit-paste", brings the
+    // first line only. The caller owns it.
+    QMenu *createContextMenu();
+
 signals:
     void clicked();
     void dragStarted(QPoint globalPosition);
@@ -33,8 +42,13 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    void pasteFirstLine(QClipboard::Mode mode);
+
     bool dragsAutomatically_ = false;
     MouseClick click_;
 };

@@ -10,9 +10,15 @@
 #include "ui/record_boxes.h"
 #include "ui/toolkit.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -269,6 +275,139 @@ private slots:
         QVERIFY(changes.last() > 10);
         QCOMPARE(changes.last(), bar.value());
         QCOMPARE(scrolls, 2);
+    }
+
+    // The arrow keys step towards Max to the right and downwards, whichever way the bar lies.
+    void scrollBarArrowKeysStepTheSameWayOnBothBars_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("horizontal") << "HScroll1";
+        QTest::newRow("vertical") << "VScroll1";
+    }
+    void scrollBarArrowKeysStepTheSameWayOnBothBars()
+    {
+        QFETCH(QString, bar);
+        ScrollBar &scrollBar = window->scrollBar(bar.toStdString());
+        scrollBar.setFocus();
+        QList<int> positions;
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down,
+                            Qt::Key_Up, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up}) {
+            QTest::keyClick(&scrollBar, key);
+            positions << scrollBar.value();
+        }
+        QCOMPARE(positions, (QList<int>{2, 3, 2, 3, 4, 3, 2, 1, 1}));
+    }
+
+    // Space, Return and the keypad's Enter press the focused button.
+    void keysPressTheFocusedButton()
+    {
+        CommandButton &button = window->button("Command1");
+        int clicks = 0;
+        window->onClick("Command1", [&] { ++clicks; });
+        button.setFocus();
+        QTest::keyClick(&button, Qt::Key_Return);
+        QCOMPARE(clicks, 1);
+        QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicks, 2);
+        QTest::keyClick(&button, Qt::Key_Space);
+        QCOMPARE(clicks, 3);
+        QTest::keyClick(&button, Qt::Key_A);
+        QCOMPARE(clicks, 3);
+    }
+
+    // Whichever way a text is pasted or dropped into a box, the box takes its first line in place of the
+    // selection.
+    void pastedTextBringsItsFirstLine_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        const struct
+        {
+            const char *row, *way, *pasted, *shown;
+        } cases[] = {
+            {"Ctrl+V, line break at the end", "Ctrl+V", "10\n", "C10"},
+            {"Ctrl+V, CR LF", "Ctrl+V", "10\r\n", "C10"},
+            {"Ctrl+V, one line", "Ctrl+V", "10", "C10"},
+            {"Shift+Insert, two lines", "Shift+Insert", "6,3\n230\n", "C6,3"},
+            {"menu, two lines", "menu", "6.3\r230", "C6.3"},
+            {"menu, line break first", "menu", "\n10", "C"},
+            {"drop, two lines", "drop", "7\n8", "C7"},
+            {"middle button, two lines", "middle button", "9\n8", "C9"},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c.row) << QString::fromLatin1(c.way) << QString::fromLatin1(c.pasted)
+                                 << QString::fromLatin1(c.shown);
+    }
+    void pastedTextBringsItsFirstLine()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QClipboard &clipboard = *QGuiApplication::clipboard();
+        TextBox &box = window->textBox("Plain");
+        box.setFocus();
+        box.end(false);
+        if (way == "Ctrl+V") {
+            clipboard.setText(pasted);
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == "Shift+Insert") {
+            clipboard.setText(pasted);
+            QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (way == "menu") {
+            clipboard.setText(pasted);
+            std::unique_ptr<QMenu> menu(box.createContextMenu());
+            QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+            QVERIFY(paste);
+            paste->trigger();
+        } else if (way == "drop") {
+            QMimeData dragged;
+            dragged.setText(pasted);
+            const QPointF end(box.width() - 2, box.height() / 2);
+            QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(&box, &enter);
+            QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+            QApplication::sendEvent(&box, &drop);
+        } else if (way == "middle button") {
+            if (!clipboard.supportsSelection())
+                QSKIP("this platform has no selection to paste");
+            clipboard.setText(pasted, QClipboard::Selection);
+            QTest::mouseClick(&box, Qt::MiddleButton, {}, QPoint(box.width() - 2, box.height() / 2));
+        }
+        QCOMPARE(box.text(), shown);
+    }
+
+    // Typed and written texts are taken whole; a locked box takes no paste.
+    void onlyPastesLoseTheirLaterLines()
+    {
+        TextBox &box = window->textBox("Plain");
+        window->setText("Plain", "1\n2");
+        QCOMPARE(box.text(), QStringLiteral("1\n2"));
+        box.setFocus();
+        box.end(false);
+        QTest::keyClicks(&box, "34");
+        QCOMPARE(box.text(), QStringLiteral("1\n234"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("5\n6"));
+        TextBox &locked = window->textBox("Text4");
+        locked.setFocus();
+        QTest::keyClick(&locked, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(locked.text(), QStringLiteral("12"));
+    }
+
+    // Qt's own texts, such as a box's context menu, are Polish.
+    void qtTextsArePolish()
+    {
+        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        QVERIFY2(QFile::exists(translations + QStringLiteral("/qtbase_pl.qm")),
+                 "Qt's Polish translation (qt6-translations-l10n) is not installed");
+        std::unique_ptr<QMenu> menu(window->textBox("Plain").createContextMenu());
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        QCOMPARE(texts, (QStringList{"&Cofnij", "&Przywróć", "W&ytnij", "S&kopiuj", "&Wklej", "Usuń",
+                                     "Zaznacz wszystko"}));
     }
 
     void automaticDragReportsEnterMovesAndLeave()

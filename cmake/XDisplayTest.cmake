@@ -1,0 +1,7 @@
+# A test run on an X display of its own (Xvfb, through xvfb-run), where the offscreen platform cannot show
+# what a desktop brings: its themes, its selection, its windows.
+function(add_x_display_test name target)
+    add_test(NAME ${name}
+             COMMAND xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" $<TARGET_FILE:${target}>)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 120)
+endfunction()
