@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 #include "app/program_version.h"
 #include "app/window_kinds.h"
-#include "ui/toolkit.h"
+#include "ui/toolkit/toolkit.h"
 
 #include <QApplication>
 

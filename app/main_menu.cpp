@@ -1,7 +1,7 @@
 #include "app/main_menu.h"
 
-#include "ui/shared_actions.h"
-#include "ui/window_registry.h"
+#include "ui/shared/shared_actions.h"
+#include "ui/toolkit/window_registry.h"
 
 namespace app {
 

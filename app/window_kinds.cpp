@@ -1,7 +1,7 @@
 #include "app/window_kinds.h"
 
 #include "app/main_menu.h"
-#include "ui/window_registry.h"
+#include "ui/toolkit/window_registry.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/info4.h"
 #include "ui/windows/info5.h"

@@ -1,9 +1,9 @@
 // Grabs every window of the program, as it opens, into PNG files: window_shots <folder> [kind ...].
 // QT_SCALE_FACTOR=2 gives the pictures at twice the size; the files are named <kind>@<scale>x.png.
 #include "app/window_kinds.h"
-#include "ui/toolkit.h"
-#include "ui/window.h"
-#include "ui/window_registry.h"
+#include "ui/toolkit/toolkit.h"
+#include "ui/toolkit/window.h"
+#include "ui/toolkit/window_registry.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
-#include "ui/toolkit.h"
-#include "ui/window.h"
-#include "ui/window_registry.h"
+#include "ui/toolkit/toolkit.h"
+#include "ui/toolkit/window.h"
+#include "ui/toolkit/window_registry.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/window_kinds.h"
-#include "ui/toolkit.h"
-#include "ui/window.h"
-#include "ui/window_registry.h"
+#include "ui/toolkit/toolkit.h"
+#include "ui/toolkit/window.h"
+#include "ui/toolkit/window_registry.h"
 
 #include <QApplication>
 #include <QImage>

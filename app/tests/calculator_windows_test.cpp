@@ -1,8 +1,8 @@
 #include "app/window_kinds.h"
-#include "ui/shared_actions.h"
-#include "ui/toolkit.h"
-#include "ui/window.h"
-#include "ui/window_registry.h"
+#include "ui/shared/shared_actions.h"
+#include "ui/toolkit/toolkit.h"
+#include "ui/toolkit/window.h"
+#include "ui/toolkit/window_registry.h"
 
 #include <QApplication>
 #include <QDir>

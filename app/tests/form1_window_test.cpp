@@ -2,7 +2,7 @@
 #include "format_runs.h"
 #include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
-#include "ui/toolkit.h"
+#include "ui/toolkit/toolkit.h"
 #include "ui/windows/form1.h"
 #include "window_driving.h"
 

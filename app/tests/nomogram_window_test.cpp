@@ -2,7 +2,7 @@
 #include "core/nomogram.h"
 #include "format_runs.h"
 #include "ui/controls/scroll_bar.h"
-#include "ui/toolkit.h"
+#include "ui/toolkit/toolkit.h"
 #include "ui/windows/nomogram.h"
 #include "window_driving.h"
 

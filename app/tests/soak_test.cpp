@@ -11,10 +11,10 @@
 #include "app/window_kinds.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
-#include "ui/shared_actions.h"
-#include "ui/toolkit.h"
-#include "ui/window.h"
-#include "ui/window_registry.h"
+#include "ui/shared/shared_actions.h"
+#include "ui/toolkit/toolkit.h"
+#include "ui/toolkit/window.h"
+#include "ui/toolkit/window_registry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,11 +2,11 @@
 
 #include "app/window_kinds.h"
 #include "ui/controls/text_box.h"
-#include "ui/record_boxes.h"
-#include "ui/shared_actions.h"
-#include "ui/toolkit.h"
-#include "ui/window.h"
-#include "ui/window_registry.h"
+#include "ui/shared/shared_actions.h"
+#include "ui/toolkit/record_boxes.h"
+#include "ui/toolkit/toolkit.h"
+#include "ui/toolkit/window.h"
+#include "ui/toolkit/window_registry.h"
 
 #include <QApplication>
 #include <QGuiApplication>

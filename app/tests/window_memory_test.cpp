@@ -5,9 +5,9 @@
 // and again at the end.
 #include "app/tests/quiet_offscreen.h"
 #include "app/window_kinds.h"
-#include "ui/toolkit.h"
-#include "ui/window.h"
-#include "ui/window_registry.h"
+#include "ui/toolkit/toolkit.h"
+#include "ui/toolkit/window.h"
+#include "ui/toolkit/window_registry.h"
 
 #include <QApplication>
 #include <QFile>

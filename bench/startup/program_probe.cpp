@@ -7,7 +7,7 @@
 //   program_probe empty        then show an empty window of the main menu's size and print the same
 #include "app/window_kinds.h"
 #include "bench/startup/first_paint.h"
-#include "ui/toolkit.h"
+#include "ui/toolkit/toolkit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

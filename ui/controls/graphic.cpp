@@ -1,6 +1,6 @@
 #include "ui/controls/graphic.h"
 
-#include "ui/twips.h"
+#include "ui/toolkit/twips.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "ui/controls/text_box.h"
 
-#include "ui/design_colour.h"
+#include "ui/toolkit/design_colour.h"
 
 #include <QAction>
 #include <QGuiApplication>

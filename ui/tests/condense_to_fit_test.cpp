@@ -1,7 +1,7 @@
 #include "ui/controls/command_button.h"
 #include "ui/controls/label.h"
-#include "ui/toolkit.h"
-#include "ui/window.h"
+#include "ui/toolkit/toolkit.h"
+#include "ui/toolkit/window.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window.h"
+#include "ui/toolkit/window.h"
 
 // A window with one or more controls of every kind, placed on whole pixels (multiples of 15 twips), that the
 // toolkit tests drive. Places in the comments are logical pixels.

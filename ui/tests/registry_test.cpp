@@ -1,7 +1,7 @@
 #include "probe_window.h"
 #include "ui/controls/text_box.h"
-#include "ui/toolkit.h"
-#include "ui/window_registry.h"
+#include "ui/toolkit/toolkit.h"
+#include "ui/toolkit/window_registry.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,14 +1,14 @@
 #include "probe_window.h"
-#include "ui/automatic_drag.h"
 #include "ui/controls/command_button.h"
 #include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
-#include "ui/print_on_window.h"
-#include "ui/record_boxes.h"
-#include "ui/toolkit.h"
+#include "ui/toolkit/automatic_drag.h"
+#include "ui/toolkit/print_on_window.h"
+#include "ui/toolkit/record_boxes.h"
+#include "ui/toolkit/toolkit.h"
 
 #include <QAction>
 #include <QApplication>

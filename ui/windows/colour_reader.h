@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/colour_bands.h"
-#include "ui/print_on_window.h"
-#include "ui/window.h"
+#include "ui/toolkit/print_on_window.h"
+#include "ui/toolkit/window.h"
 
 #include <functional>
 #include <initializer_list>

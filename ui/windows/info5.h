@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/help_window.h"
+#include "ui/shared/help_window.h"
 
 namespace ui {
 

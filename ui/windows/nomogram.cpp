@@ -2,8 +2,8 @@
 
 #include "core/nomogram.h"
 #include "ui/controls/scroll_bar.h"
-#include "ui/decimal_separator.h"
-#include "ui/shared_actions.h"
+#include "ui/shared/decimal_separator.h"
+#include "ui/shared/shared_actions.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include "core/wire_table.h"
 #include "ui/controls/scroll_bar.h"
-#include "ui/decimal_separator.h"
+#include "ui/shared/decimal_separator.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/record_boxes.h"
-#include "ui/window.h"
+#include "ui/toolkit/record_boxes.h"
+#include "ui/toolkit/window.h"
 
 namespace core {
 struct WireTableTexts;

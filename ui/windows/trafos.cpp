@@ -1,10 +1,10 @@
 #include "ui/windows/trafos.h"
 
 #include "core/mains_transformer.h"
-#include "ui/decimal_separator.h"
-#include "ui/input_boxes.h"
-#include "ui/shared_actions.h"
-#include "ui/window_registry.h"
+#include "ui/shared/decimal_separator.h"
+#include "ui/shared/input_boxes.h"
+#include "ui/shared/shared_actions.h"
+#include "ui/toolkit/window_registry.h"
 
 namespace ui {
 

@@ -1,14 +1,14 @@
 // The four-band and five-band resistor readers, driven as a user drives them: clicks on the swatches and
 // buttons found by their design names, drags of the reading boxes, the Tab key, close and show again.
 
-#include "ui/automatic_drag.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/text_box.h"
-#include "ui/design_colour.h"
-#include "ui/toolkit.h"
-#include "ui/twips.h"
-#include "ui/window.h"
-#include "ui/window_registry.h"
+#include "ui/toolkit/automatic_drag.h"
+#include "ui/toolkit/design_colour.h"
+#include "ui/toolkit/toolkit.h"
+#include "ui/toolkit/twips.h"
+#include "ui/toolkit/window.h"
+#include "ui/toolkit/window_registry.h"
 #include "ui/windows/opornik2.h"
 #include "ui/windows/oporniki.h"
 

@@ -2,9 +2,9 @@
 //   reader_snapshots <directory>
 // Run it with QT_QPA_PLATFORM=offscreen, and with QT_SCALE_FACTOR=2 for the HiDPI look.
 
-#include "ui/toolkit.h"
-#include "ui/window.h"
-#include "ui/window_registry.h"
+#include "ui/toolkit/toolkit.h"
+#include "ui/toolkit/window.h"
+#include "ui/toolkit/window_registry.h"
 #include "ui/windows/opornik2.h"
 #include "ui/windows/oporniki.h"
 

@@ -1,4 +1,4 @@
-#include "ui/decimal_separator.h"
+#include "ui/shared/decimal_separator.h"
 
 #include <QLocale>
 

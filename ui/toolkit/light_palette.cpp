@@ -1,4 +1,4 @@
-#include "ui/light_palette.h"
+#include "ui/toolkit/light_palette.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "ui/window_registry.h"
+#include "ui/toolkit/window_registry.h"
 
-#include "ui/window.h"
+#include "ui/toolkit/window.h"
 
 #include <QGuiApplication>
 #include <QPointer>

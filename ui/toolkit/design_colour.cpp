@@ -1,4 +1,4 @@
-#include "ui/design_colour.h"
+#include "ui/toolkit/design_colour.h"
 
 namespace ui {
 

@@ -1,12 +1,12 @@
-#include "ui/control_factory.h"
+#include "ui/toolkit/control_factory.h"
 
-#include "ui/caption_fit.h"
 #include "ui/controls/command_button.h"
 #include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
+#include "ui/toolkit/caption_fit.h"
 
 #include <QPixmap>
 

@@ -1,14 +1,14 @@
-#include "ui/window.h"
+#include "ui/toolkit/window.h"
 
-#include "ui/automatic_drag.h"
-#include "ui/control_factory.h"
 #include "ui/controls/command_button.h"
 #include "ui/controls/graphic.h"
 #include "ui/controls/label.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
-#include "ui/surface.h"
+#include "ui/toolkit/automatic_drag.h"
+#include "ui/toolkit/control_factory.h"
+#include "ui/toolkit/surface.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/design_colour.h"
-#include "ui/design_font.h"
-#include "ui/twips.h"
+#include "ui/toolkit/design_colour.h"
+#include "ui/toolkit/design_font.h"
+#include "ui/toolkit/twips.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/numeric_text.h"
-#include "ui/window.h"
+#include "ui/toolkit/window.h"
 
 #include <cstddef>
 #include <tuple>

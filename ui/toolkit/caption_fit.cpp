@@ -1,4 +1,4 @@
-#include "ui/caption_fit.h"
+#include "ui/toolkit/caption_fit.h"
 
 #include "ui/controls/command_button.h"
 #include "ui/controls/label.h"

@@ -6,7 +6,7 @@
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
-#include "ui/window_design.h"
+#include "ui/toolkit/window_design.h"
 
 #include <QWidget>
 

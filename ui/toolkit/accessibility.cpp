@@ -1,10 +1,10 @@
-#include "ui/accessibility.h"
+#include "ui/toolkit/accessibility.h"
 
-#include "ui/accessible_locked_box.h"
+#include "ui/controls/accessible_locked_box.h"
 #include "ui/controls/graphic.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/text_box.h"
-#include "ui/window.h"
+#include "ui/toolkit/window.h"
 
 #include <QAccessibleWidget>
 

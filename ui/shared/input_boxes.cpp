@@ -1,6 +1,6 @@
-#include "ui/input_boxes.h"
+#include "ui/shared/input_boxes.h"
 
-#include "ui/window.h"
+#include "ui/toolkit/window.h"
 
 #include <string>
 

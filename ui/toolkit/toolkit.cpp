@@ -1,8 +1,8 @@
-#include "ui/toolkit.h"
+#include "ui/toolkit/toolkit.h"
 
-#include "ui/accessibility.h"
-#include "ui/design_font.h"
-#include "ui/light_palette.h"
+#include "ui/toolkit/accessibility.h"
+#include "ui/toolkit/design_font.h"
+#include "ui/toolkit/light_palette.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "ui/automatic_drag.h"
+#include "ui/toolkit/automatic_drag.h"
 
-#include "ui/window.h"
+#include "ui/toolkit/window.h"
 
 #include <QApplication>
 #include <QMouseEvent>

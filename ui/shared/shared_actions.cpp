@@ -1,6 +1,6 @@
-#include "ui/shared_actions.h"
+#include "ui/shared/shared_actions.h"
 
-#include "ui/window_registry.h"
+#include "ui/toolkit/window_registry.h"
 
 #include <QApplication>
 #include <QFileInfo>

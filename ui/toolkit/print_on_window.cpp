@@ -1,7 +1,7 @@
-#include "ui/print_on_window.h"
+#include "ui/toolkit/print_on_window.h"
 
 #include "ui/controls/text_box.h"
-#include "ui/window.h"
+#include "ui/toolkit/window.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/window_design.h"
+#include "ui/toolkit/window_design.h"
 
 #include <QFont>
 #include <QPainter>

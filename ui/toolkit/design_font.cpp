@@ -1,4 +1,4 @@
-#include "ui/design_font.h"
+#include "ui/toolkit/design_font.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/accessible_locked_box.h"
+#include "ui/controls/accessible_locked_box.h"
 
 #include "ui/controls/text_box.h"
 

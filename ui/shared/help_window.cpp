@@ -1,6 +1,6 @@
-#include "ui/help_window.h"
+#include "ui/shared/help_window.h"
 
-#include "ui/window_registry.h"
+#include "ui/toolkit/window_registry.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/control_design.h"
+#include "ui/toolkit/control_design.h"
 
 #include <QFont>
 #include <QWidget>

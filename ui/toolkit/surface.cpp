@@ -1,6 +1,6 @@
-#include "ui/surface.h"
+#include "ui/toolkit/surface.h"
 
-#include "ui/window.h"
+#include "ui/toolkit/window.h"
 
 namespace ui {
 
