@@ -17,6 +17,7 @@ cmake --build --preset windows
 # end before the tests start. The tests run one at a time: Wine keeps the regional format of the programs it
 # starts in the prefix's registry, so a Polish and an English test started together can swap formats.
 source tools/windows/wine-environment.sh
+wine cmd /c exit # makes the prefix on the first run
 wineserver -p
 trap 'wineserver -k || true' EXIT
 wine cmd /c exit
