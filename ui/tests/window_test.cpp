@@ -249,6 +249,7 @@ private slots:
 
         QTest::mousePress(&dragA, Qt::LeftButton, {}, QPoint(5, 5)); // the pointer is over DragA at once
         QVERIFY(window->drag().isActive());
+        QCOMPARE(QWidget::mouseGrabber(), &dragA);
         QVERIFY(window->drag().outline()->isVisible());
         QVERIFY(!dragA.hasFocus());
         QTest::mouseMove(&dragA, QPoint(10, 5)); // still over DragA
@@ -260,6 +261,7 @@ private slots:
         QTest::mouseRelease(&dragA, Qt::LeftButton, {}, QPoint(105, 5));
         QVERIFY(!window->drag().isActive());
         QVERIFY(!window->drag().outline()->isVisible());
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
         QCOMPARE(reports, (QStringList{"DragA 0 DragA", "DragA 2 DragA", "DragA 1 DragA", "DragB 0 DragA",
                                        "DragB 2 DragA", "DragB 1 DragA", "Plain 0 DragA"}));
         QCOMPARE(dragA.text(), QStringLiteral("A")); // nothing is dropped
@@ -269,6 +271,23 @@ private slots:
         QCOMPARE(reports.size(), 7);
         QTest::mouseClick(&window->textBox("Plain"), Qt::LeftButton);
         QVERIFY(!window->drag().isActive());
+    }
+
+    // A move without the button held tells that the release went astray: the drag ends and lets the mouse go.
+    void aMoveWithoutTheButtonEndsTheDrag()
+    {
+        int reports = 0;
+        window->onDragOver("DragB", [&](const DragReport &) { ++reports; });
+        TextBox &dragA = window->textBox("DragA");
+        QTest::mousePress(&dragA, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(55, 5), dragA.mapToGlobal(QPointF(55, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&dragA, &move);
+        QVERIFY(!window->drag().isActive());
+        QVERIFY(!window->drag().outline()->isVisible());
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QCOMPARE(reports, 0);
+        QTest::mouseRelease(&dragA, Qt::LeftButton, {}, QPoint(55, 5));
     }
 
     void dragReportsCarryThePointerInTwips()
