@@ -314,6 +314,30 @@ private slots:
         QCOMPARE(window->printedTexts()[3].position, QPoint(0, metrics.lineSpacing()));
     }
 
+    // Only the printed text that can be seen is kept: copies printed beyond the right and the bottom edge
+    // leave nothing behind, however many there are.
+    void printedTextKeepsOnlyWhatCanBeSeen()
+    {
+        const QFontMetrics metrics(window->windowFont());
+        for (int i = 0; i < 5000; ++i)
+            PrintOnWindow(*window, {"MM"}, LineEnd::Continue);
+        PrintOnWindow(*window, {PrintItem()}, LineEnd::End);
+        for (int i = 0; i < 5000; ++i)
+            PrintOnWindow(*window, {"x"}, LineEnd::End);
+        QCOMPARE(window->printPosition(), QPoint(0, 5001 * metrics.lineSpacing()));
+
+        const int width = metrics.horizontalAdvance("MM");
+        const int line = metrics.lineSpacing();
+        const int copiesInView = (400 + width - 1) / width;  // on the first line, up to the right edge
+        const int linesInView = (300 + line - 1) / line - 1; // below the first line, up to the bottom edge
+        const auto &kept = window->printedTexts();
+        QCOMPARE(int(kept.size()), copiesInView + linesInView);
+        for (const PrintedText &p : kept)
+            QVERIFY(window->rect().contains(p.position));
+        QCOMPARE(kept[std::size_t(copiesInView - 1)].position, QPoint((copiesInView - 1) * width, 0));
+        QCOMPARE(kept.back().position, QPoint(0, linesInView * line));
+    }
+
     void printedTextIsDrawnInTheWindowColourUnderControlsAndKept()
     {
         auto inkIn = [](const QImage &image, QRect area) {
