@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     clang libclang-rt-14-dev
-    xvfb xauth
+    xvfb xauth openbox x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do
