@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
     clang libclang-rt-14-dev
-    xvfb xauth qt6ct
+    xvfb xauth qt6ct x11-utils
     dpkg-dev lintian man-db
     openbox dbus-daemon at-spi2-core python3-pyatspi
 )

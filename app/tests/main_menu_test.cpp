@@ -1,5 +1,6 @@
 #include "app/main_menu.h"
 #include "app/window_kinds.h"
+#include "ui/toolkit/automatic_drag.h"
 #include "ui/toolkit/toolkit.h"
 #include "ui/toolkit/window_registry.h"
 
@@ -170,6 +171,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(trafos));
         QCOMPARE(box->text(), typed);
         QCOMPARE(VisibleWindows().count("trafos"), 1);
+    }
+
+    // A drag whose release never comes keeps to its own box: a click on the main menu still opens its tool.
+    void aDragWithoutItsReleaseLeavesTheOtherWindowsAlone()
+    {
+        Window *reader = ShowWindow("oporniki");
+        QVERIFY(QTest::qWaitForWindowExposed(reader));
+        QTest::mousePress(&reader->textBox("Text1"), Qt::LeftButton);
+        QVERIFY(reader->drag().isActive());
+        QTest::mouseClick(&menu()->button("Command1"), Qt::LeftButton);
+        QVERIFY(LoadedWindow("trafos"));
+        QVERIFY(LoadedWindow("trafos")->isVisible());
     }
 
     // Pressing "Wyjście" while a tool window is open closes the menu alone; the application ends when the

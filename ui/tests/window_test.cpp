@@ -425,6 +425,7 @@ private slots:
 
         QTest::mousePress(&dragA, Qt::LeftButton, {}, QPoint(5, 5)); // the pointer is over DragA at once
         QVERIFY(window->drag().isActive());
+        QCOMPARE(QWidget::mouseGrabber(), &dragA);
         QVERIFY(window->drag().outline()->isVisible());
         QVERIFY(!dragA.hasFocus());
         QTest::mouseMove(&dragA, QPoint(10, 5)); // still over DragA
@@ -436,6 +437,7 @@ private slots:
         QTest::mouseRelease(&dragA, Qt::LeftButton, {}, QPoint(105, 5));
         QVERIFY(!window->drag().isActive());
         QVERIFY(!window->drag().outline()->isVisible());
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
         QCOMPARE(reports, (QStringList{"DragA 0 DragA", "DragA 2 DragA", "DragA 1 DragA", "DragB 0 DragA",
                                        "DragB 2 DragA", "DragB 1 DragA", "Plain 0 DragA"}));
         QCOMPARE(dragA.text(), QStringLiteral("A")); // nothing is dropped
@@ -445,6 +447,23 @@ private slots:
         QCOMPARE(reports.size(), 7);
         QTest::mouseClick(&window->textBox("Plain"), Qt::LeftButton);
         QVERIFY(!window->drag().isActive());
+    }
+
+    // A move without the button held tells that the release went astray: the drag ends and lets the mouse go.
+    void aMoveWithoutTheButtonEndsTheDrag()
+    {
+        int reports = 0;
+        window->onDragOver("DragB", [&](const DragReport &) { ++reports; });
+        TextBox &dragA = window->textBox("DragA");
+        QTest::mousePress(&dragA, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(55, 5), dragA.mapToGlobal(QPointF(55, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&dragA, &move);
+        QVERIFY(!window->drag().isActive());
+        QVERIFY(!window->drag().outline()->isVisible());
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+        QCOMPARE(reports, 0);
+        QTest::mouseRelease(&dragA, Qt::LeftButton, {}, QPoint(55, 5));
     }
 
     void dragReportsCarryThePointerInTwips()
@@ -469,6 +488,30 @@ private slots:
         QCOMPARE(window->printedTexts()[1].position, QPoint(metrics.horizontalAdvance("1"), 0));
         QCOMPARE(window->printedTexts()[3].text, QStringLiteral("0,5"));
         QCOMPARE(window->printedTexts()[3].position, QPoint(0, metrics.lineSpacing()));
+    }
+
+    // Only the printed text that can be seen is kept: copies printed beyond the right and the bottom edge
+    // leave nothing behind, however many there are.
+    void printedTextKeepsOnlyWhatCanBeSeen()
+    {
+        const QFontMetrics metrics(window->windowFont());
+        for (int i = 0; i < 5000; ++i)
+            PrintOnWindow(*window, {"MM"}, LineEnd::Continue);
+        PrintOnWindow(*window, {PrintItem()}, LineEnd::End);
+        for (int i = 0; i < 5000; ++i)
+            PrintOnWindow(*window, {"x"}, LineEnd::End);
+        QCOMPARE(window->printPosition(), QPoint(0, 5001 * metrics.lineSpacing()));
+
+        const int width = metrics.horizontalAdvance("MM");
+        const int line = metrics.lineSpacing();
+        const int copiesInView = (400 + width - 1) / width;  // on the first line, up to the right edge
+        const int linesInView = (300 + line - 1) / line - 1; // below the first line, up to the bottom edge
+        const auto &kept = window->printedTexts();
+        QCOMPARE(int(kept.size()), copiesInView + linesInView);
+        for (const PrintedText &p : kept)
+            QVERIFY(window->rect().contains(p.position));
+        QCOMPARE(kept[std::size_t(copiesInView - 1)].position, QPoint((copiesInView - 1) * width, 0));
+        QCOMPARE(kept.back().position, QPoint(0, linesInView * line));
     }
 
     void printedTextIsDrawnInTheWindowColourUnderControlsAndKept()

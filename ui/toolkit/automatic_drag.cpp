@@ -2,7 +2,6 @@
 
 #include "ui/toolkit/window.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QRubberBand>
 
@@ -13,7 +12,7 @@ AutomaticDrag::AutomaticDrag(Window &window) : window_(window) {}
 AutomaticDrag::~AutomaticDrag()
 {
     if (isActive())
-        qApp->removeEventFilter(this);
+        end();
 }
 
 const QWidget *AutomaticDrag::outline() const
@@ -34,7 +33,9 @@ void AutomaticDrag::begin(QWidget *source, QPoint globalPosition)
     outline_->setGeometry(source->geometry());
     outline_->show();
     outline_->raise();
-    qApp->installEventFilter(this);
+    source->grabMouse();
+    source->installEventFilter(this);
+    window_.installEventFilter(this);
     moveTo(globalPosition);
 }
 
@@ -42,6 +43,11 @@ bool AutomaticDrag::eventFilter(QObject *, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
+        // A move without the button held means that its release went astray: the drag is over.
+        if (!(static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {
+            end();
+            return false;
+        }
         moveTo(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;
     case QEvent::MouseButtonRelease:
@@ -76,7 +82,12 @@ void AutomaticDrag::moveTo(QPoint globalPosition)
 
 void AutomaticDrag::end()
 {
-    qApp->removeEventFilter(this);
+    if (QWidget *source = source_) {
+        source->removeEventFilter(this);
+        if (QWidget::mouseGrabber() == source)
+            source->releaseMouse();
+    }
+    window_.removeEventFilter(this);
     source_ = nullptr;
     over_ = nullptr;
     if (outline_)

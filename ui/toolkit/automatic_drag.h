@@ -15,9 +15,10 @@ class Window;
 // pointer enters it (also the pressed box itself, which the pointer is over when the drag starts), at every
 // move over it, and when the pointer leaves it. Releasing the button ends the drag; nothing accepts a drop.
 //
-// While the drag lasts, the pointer's moves and the release are taken wherever they are delivered: the
-// pressed box holds the implicit mouse grab of the press, so real events come to it until the release,
-// and synthetic events of tests sent to any widget drive the drag just as well.
+// While the drag lasts, the pressed box holds the mouse grab: the pointer's moves and the release come to it
+// wherever the pointer is, and the drag takes them (moves and the release delivered to its window itself
+// drive it as well). The other windows are left alone: a click on them while a release is missing works
+// as usual, and the first move without the button held ends the drag whose release went astray.
 class AutomaticDrag : public QObject
 {
     Q_OBJECT

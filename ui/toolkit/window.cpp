@@ -11,7 +11,6 @@
 #include "ui/toolkit/surface.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 
@@ -269,24 +268,28 @@ QFont Window::windowFont() const
     return QFontOf(design_.font);
 }
 
-// Printed text is kept and drawn again whenever the surface is repainted, so nothing the user printed is
-// lost when another window passes over this one (as if the window's AutoRedraw were on).
+PrintInk Window::printInk() const
+{
+    return PrintInk{windowFont(), design_.fore.toQColor(QColor(0, 0, 0), palette()),
+                    palette().color(backgroundRole())};
+}
+
 void Window::printText(const QString &text, bool endsLine)
 {
-    const QFontMetrics metrics(windowFont());
-    if (!text.isEmpty()) {
-        printed_.push_back(PrintedText{printPosition_, text});
-        printPosition_.rx() += metrics.horizontalAdvance(text);
-        update();
-    }
-    if (endsLine)
-        printPosition_ = QPoint(0, printPosition_.y() + metrics.lineSpacing());
+    surface_.print(text, endsLine, printInk());
 }
 
 void Window::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintSurface(painter, printed_, windowFont(), design_.fore.toQColor(QColor(0, 0, 0), palette()));
+    surface_.paint(painter, printInk());
+}
+
+void Window::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        surface_.redraw(printInk());
+    QWidget::changeEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
+#include "ui/toolkit/surface.h"
 #include "ui/toolkit/window_design.h"
 
 #include <QWidget>
@@ -30,13 +31,6 @@ struct DragReport
     int x = 0;                 // the pointer in the reporting control, in twips
     int y = 0;
     DragState state = DragState::Over;
-};
-
-// Text printed on the window's surface (PrintOnWindow), at a place in logical pixels.
-struct PrintedText
-{
-    QPoint position; // top left corner of the text
-    QString text;
 };
 
 // A top-level window built from its design: fixed client size, a close box, no minimise or maximise button,
@@ -99,8 +93,8 @@ public:
     void onDragOver(std::string_view control, std::function<void(const DragReport &)> handler);
 
     // The print surface (see PrintOnWindow).
-    QPoint printPosition() const { return printPosition_; }
-    const std::vector<PrintedText> &printedTexts() const { return printed_; }
+    QPoint printPosition() const { return surface_.printPosition(); }
+    const std::vector<PrintedText> &printedTexts() const { return surface_.printedTexts(); }
     void printText(const QString &text, bool endsLine);
     QFont windowFont() const;
 
@@ -118,6 +112,7 @@ signals:
 protected:
     virtual void load() {}
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -125,6 +120,7 @@ private:
     template <class Kind> Kind &typed(std::string_view name, const char *kindName) const;
     void applyTabOrder();
     void tieLabelsToBoxes();
+    PrintInk printInk() const;
     void reportDragOver(QWidget *target, QWidget *source, QPoint position, DragState state);
 
     const WindowDesign &design_;
@@ -132,8 +128,7 @@ private:
     std::vector<QWidget *> stack_;
     std::map<const QWidget *, std::function<void(const DragReport &)>> dragOverHandlers_;
     std::unique_ptr<AutomaticDrag> drag_;
-    QPoint printPosition_;
-    std::vector<PrintedText> printed_;
+    Surface surface_{*this};
 };
 
 } // namespace ui

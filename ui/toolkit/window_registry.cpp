@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <map>
 
@@ -31,6 +32,46 @@ Registry &TheRegistry()
     static Registry registry;
     return registry;
 }
+
+void PlaceFrameInCentre(Window &window)
+{
+    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window.frameGeometry().size();
+    window.move(area.x() + (area.width() - frame.width()) / 2,
+                area.y() + (area.height() - frame.height()) / 2);
+}
+
+// Centres a window that is not shown yet once more when it is first exposed: only then has the window
+// manager given it the frame, title bar and borders, that the centring must take into account.
+class CentreWhenFramed : public QObject
+{
+public:
+    explicit CentreWhenFramed(Window &window) : QObject(&window), window_(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            // The native window exists from the show on; it is exposed once the window manager has mapped it.
+            if (QWindow *native = window_.windowHandle())
+                native->installEventFilter(this);
+        } else if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed()) {
+            PlaceFrameInCentre(window_);
+            window_.windowHandle()->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    Window &window_;
+};
 
 } // namespace
 
@@ -108,12 +149,9 @@ void UnloadWindow(std::string_view kind)
 
 void CentreWindow(Window &window)
 {
-    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = window.frameGeometry().size();
-    window.move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    PlaceFrameInCentre(window);
+    if (!window.windowHandle() || !window.windowHandle()->isExposed())
+        new CentreWhenFramed(window);
 }
 
 } // namespace ui

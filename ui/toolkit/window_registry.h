@@ -31,7 +31,8 @@ Window *LoadedWindow(std::string_view kind);
 void UnloadWindow(Window &window);
 void UnloadWindow(std::string_view kind);
 
-// Centres the window on the available area of its screen.
+// Centres the window, its frame included, on the available area of its screen. A window that is not shown
+// yet is centred again when it is first shown, once the window manager has given it its frame.
 void CentreWindow(Window &window);
 
 } // namespace ui
