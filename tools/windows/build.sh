@@ -18,6 +18,7 @@ cmake --build --preset windows
 # starts in the prefix's registry, so a Polish and an English test started together can swap formats.
 source tools/windows/wine-environment.sh
 wine cmd /c exit # makes the prefix on the first run
+wineserver -w
 wineserver -p
 trap 'wineserver -k || true' EXIT
 wine cmd /c exit
