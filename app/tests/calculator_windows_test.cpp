@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,15 +70,15 @@ private slots:
         const QString fake = QCoreApplication::applicationDirPath() + QStringLiteral("/fake_calculator.exe");
         if (!QFile::copy(fake, WindowsFolderCalculator))
             QSKIP("the Windows folder cannot be written here");
+        const auto removeStandIn = qScopeGuard([] { QFile::remove(WindowsFolderCalculator); });
         const QString log = directory.filePath(QStringLiteral("started.log"));
         qputenv("FAKE_CALCULATOR_LOG", QDir::toNativeSeparators(log).toUtf8());
 
         QPushButton &calculator = LoadedWindow("ostrel")->button("Command6");
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(&calculator, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(LinesIn(log), 3, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(LinesIn(log), 3, 15000);
         QVERIFY(messages.isEmpty());
-        QVERIFY(QFile::remove(WindowsFolderCalculator));
     }
 
     void noCalculatorIsReportedInPolishAndTheProgramGoesOn()
