@@ -14,20 +14,23 @@ fail() {
     exit 1
 }
 
-# A display of our own, with a window manager, ended by process id when the check ends.
-display=99
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do ((display++)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp &
-xvfb=$!
-export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox &
-window_manager=$!
+# A display of our own, with the number the server picks, and a window manager, ended by process id when
+# the check ends.
+xvfb="" window_manager=""
 cleanup() {
     wineserver -k 2>/dev/null || true
-    kill "$window_manager" "$xvfb" 2>/dev/null || true
+    kill $window_manager $xvfb 2>/dev/null || true
 }
 trap cleanup EXIT
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" &
+xvfb=$!
+for _ in $(seq 600); do [[ -s $display_file ]] && break; sleep 0.1; done
+[[ -s $display_file ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$display_file")"
+rm -f "$display_file"
+openbox &
+window_manager=$!
 
 rm -rf "$WINEPREFIX"
 wine cmd /c exit

@@ -199,16 +199,6 @@ void Window::setText(std::string_view box, const core::Text &text)
     target.setCursorPosition(0);
 }
 
-core::Text Window::text(std::string_view arrayName, int index) const
-{
-    return text(IndexedName(arrayName, index));
-}
-
-void Window::setText(std::string_view arrayName, int index, const core::Text &text)
-{
-    setText(IndexedName(arrayName, index), text);
-}
-
 void Window::onClick(std::string_view name, std::function<void()> handler)
 {
     QWidget &w = control(name);

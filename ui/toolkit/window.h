@@ -80,8 +80,6 @@ public:
     // A text box's text as a core text (UTF-8), and back; a written text shows from its start.
     core::Text text(std::string_view box) const;
     void setText(std::string_view box, const core::Text &text);
-    core::Text text(std::string_view arrayName, int index) const;
-    void setText(std::string_view arrayName, int index, const core::Text &text);
 
     // Handlers: the Click of a text box, button, label or picture box; the Change and Scroll of a scroll
     // bar; the DragOver of any windowed control. An array handler is bound to every member of the array and
