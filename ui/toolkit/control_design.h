@@ -133,10 +133,10 @@ inline ControlDesign pictureBox(std::string name, TwipRect place)
     return s;
 }
 
-// Min at the left; the position starts at min unless startValue() says otherwise.
-inline ControlDesign hScrollBar(std::string name, TwipRect place, int min, int max)
+// A scroll bar of either direction; the position starts at min unless startValue() says otherwise.
+inline ControlDesign scrollBar(ControlKind kind, std::string name, TwipRect place, int min, int max)
 {
-    ControlDesign s(ControlKind::HScrollBar, std::move(name));
+    ControlDesign s(kind, std::move(name));
     s.place = place;
     s.minimum = min;
     s.maximum = max;
@@ -144,15 +144,16 @@ inline ControlDesign hScrollBar(std::string name, TwipRect place, int min, int m
     return s;
 }
 
+// Min at the left.
+inline ControlDesign hScrollBar(std::string name, TwipRect place, int min, int max)
+{
+    return scrollBar(ControlKind::HScrollBar, std::move(name), place, min, max);
+}
+
 // Min at the top.
 inline ControlDesign vScrollBar(std::string name, TwipRect place, int min, int max)
 {
-    ControlDesign s(ControlKind::VScrollBar, std::move(name));
-    s.place = place;
-    s.minimum = min;
-    s.maximum = max;
-    s.value = min;
-    return s;
+    return scrollBar(ControlKind::VScrollBar, std::move(name), place, min, max);
 }
 
 ControlDesign line(std::string name, TwipLine ends);
