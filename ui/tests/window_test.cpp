@@ -9,6 +9,7 @@
 #include "ui/toolkit/print_on_window.h"
 #include "ui/toolkit/record_boxes.h"
 #include "ui/toolkit/toolkit.h"
+#include "ui/shared/window_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -534,6 +536,40 @@ private slots:
 
     // A picture is drawn at the box's top left corner without scaling; a system colour comes from the
     // palette.
+    // An entry beyond the design: the right click on any control but a text box shows the window's menu with
+    // the entry and its shortcut; a text box keeps its own menu; the shortcut works from a focused text box.
+    void menuEntriesReachTheWindowAndItsShortcutAnyControl()
+    {
+        int chosen = 0;
+        AddMenuEntry(*window, QString::fromUtf8(windingSheetEntry), windingSheetShortcut, [&] { ++chosen; });
+        const auto menuOn = [](QWidget &control) {
+            QStringList entries;
+            QTimer::singleShot(0, [&] {
+                if (QWidget *popup = QApplication::activePopupWidget()) {
+                    for (QAction *action : popup->actions())
+                        entries << action->text() + u'\t' + action->shortcut().toString();
+                    popup->close();
+                }
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), control.mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(&control, &event);
+            return entries;
+        };
+        const QStringList windowMenu{QStringLiteral("Karta nawijania…\tCtrl+Shift+N")};
+        QCOMPARE(menuOn(window->label("Label1")), windowMenu);
+        QCOMPARE(menuOn(window->button("Command1")), windowMenu);
+        QCOMPARE(menuOn(window->pictureBox("Picture1")), windowMenu);
+        QCOMPARE(menuOn(window->textBox("k1")), windowMenu); // a disabled box passes it on
+        QCOMPARE(menuOn(*window), windowMenu);
+        QVERIFY(!menuOn(window->textBox("Text1")).contains(windowMenu.front()));
+
+        window->activateWindow();
+        window->textBox("Text1").setFocus();
+        QTest::keyClick(&window->textBox("Text1"), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(chosen, 1);
+        QCOMPARE(window->text("Text1"), "pod");
+    }
+
     void pictureBoxesAndSystemColours()
     {
         QTemporaryDir directory;
