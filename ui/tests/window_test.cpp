@@ -5,11 +5,11 @@
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
+#include "ui/shared/window_menu.h"
 #include "ui/toolkit/automatic_drag.h"
 #include "ui/toolkit/print_on_window.h"
 #include "ui/toolkit/record_boxes.h"
 #include "ui/toolkit/toolkit.h"
-#include "ui/shared/window_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -551,7 +551,8 @@ private slots:
                     popup->close();
                 }
             });
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), control.mapToGlobal(QPoint(2, 2)));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    control.mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(&control, &event);
             return entries;
         };
