@@ -565,6 +565,7 @@ private slots:
         QVERIFY(!menuOn(window->textBox("Text1")).contains(windowMenu.front()));
 
         window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         window->textBox("Text1").setFocus();
         QTest::keyClick(&window->textBox("Text1"), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(chosen, 1);
