@@ -1,4 +1,4 @@
-// The help windows under a real window manager (app/tests/with_window_manager.sh runs this on Xvfb with
+// The help windows under a real window manager (tools/x-display.sh runs this on Xvfb with
 // openbox): each opens with its whole window, title bar and borders included, in the middle of the
 // screen's available area. Where the window stands is asked of the X server (xwininfo, xprop), not of Qt.
 #include "window_driving.h"

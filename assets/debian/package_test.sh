@@ -33,7 +33,7 @@ repeated=$(field Depends | tr ',|' '\n\n' | sed -E 's/^ +//; s/[ (].*//' | sort 
 [[ -z $repeated ]] || fail "Depends names $repeated more than once: $(field Depends)"
 
 tree=$work/tree
-dpkg-deb --extract "$deb" "$tree"
+dpkg-deb --extract "$deb" "$tree" || { echo "FAIL: dpkg-deb could not unpack $deb"; exit 1; }
 said=$(env -i "$tree/usr/bin/transformatory" --version)
 [[ $said == "transformatory $version" ]] || fail "the packaged program says \"$said\""
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" \

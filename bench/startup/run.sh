@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up figures offscreen and under Xvfb, from an existing build (default: build/).
+# Start-up figures offscreen and on an X display of its own (Xvfb), from an existing build (default: build/).
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
 runs=${2:-15}
 QT_QPA_PLATFORM=offscreen "$build/bench/startup_benchmark" "$runs"
-xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$build/bench/startup_benchmark" "$runs"
+bash "$here/../../tools/x-display.sh" "$build/bench/startup_benchmark" "$runs"

@@ -1,7 +1,8 @@
-# The environment in which Wine runs the Windows build: a prefix inside build-windows/, no debugging noise,
-# no offer to install Mono or Gecko, and, for the offscreen platform (which reads fonts from a folder), Wine's
-# own fonts, among them "MS Sans Serif".
-export WINEPREFIX="${WINEPREFIX:-$PWD/build-windows/wine}"
+# The environment in which Wine runs the Windows build, sourced by every script that starts Wine: a prefix
+# inside build-windows/ of this clone (wherever the sourcing script runs), no debugging noise, no offer to
+# install Mono or Gecko, and, for the offscreen platform (which reads fonts from a folder), Wine's own fonts,
+# among them "MS Sans Serif".
+export WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build-windows/wine}"
 export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
