@@ -3,6 +3,7 @@
 #include "app/program_version.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,7 +57,11 @@ QString HelpText(const QList<QCommandLineOption> &options)
         text += QStringLiteral("  %1  %2\n")
                     .arg(NamesOf(option), -static_cast<int>(width))
                     .arg(option.description());
+#ifdef Q_OS_WIN
+    return text;
+#else
     return text + QStringLiteral("\nWięcej w podręczniku: man %1\n").arg(programName);
+#endif
 }
 
 CommandLineAnswer UsageError(const QString &complaint)
@@ -80,6 +85,7 @@ QString FirstNotUnderstood(const QStringList &arguments, const QList<QCommandLin
 
 } // namespace
 
+#ifndef Q_OS_WIN
 QStringList ArgumentsOf(int argc, char *argv[])
 {
     QStringList arguments;
@@ -87,9 +93,14 @@ QStringList ArgumentsOf(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
 }
+#endif
 
-std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList &arguments)
+std::optional<CommandLineAnswer> AnswerCommandLine(QStringList arguments)
 {
+#ifdef Q_OS_WIN
+    // Windows' own way to ask a program for its help.
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^/\\?$")), QStringLiteral("--help"));
+#endif
     const QCommandLineOption help = HelpOption();
     const QCommandLineOption version = VersionOption();
     const QList<QCommandLineOption> options{help, version};
@@ -107,10 +118,12 @@ std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList &arguments)
     return std::nullopt;
 }
 
+#ifndef Q_OS_WIN
 int Print(const CommandLineAnswer &answer)
 {
     std::fputs(answer.text.toLocal8Bit().constData(), answer.isError ? stderr : stdout);
     return answer.exitStatus;
 }
+#endif
 
 } // namespace app

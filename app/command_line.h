@@ -7,7 +7,9 @@
 namespace app {
 
 // What the command line asks for other than the windows: the help or the version on standard output, or a
-// message on standard error about an option or argument that the program does not take.
+// message on standard error about an option or argument that the program does not take. On Windows, where a
+// windowed program has no console of its own, the answer shows in a message box as well, and "/?" asks for
+// the help.
 struct CommandLineAnswer
 {
     QString text;
@@ -15,14 +17,17 @@ struct CommandLineAnswer
     int exitStatus = 0;
 };
 
-// The arguments as the program was given them, the program itself first.
+// The arguments as the program was given them, the program itself first (on Windows, from the command line
+// in UTF-16, whatever the code page).
 QStringList ArgumentsOf(int argc, char *argv[]);
 
 // Nothing when the windows are to start (no arguments). Needs no application object, so that the answer
 // needs no display and opens no window. No option changes what the windows do.
-std::optional<CommandLineAnswer> AnswerCommandLine(const QStringList &arguments);
+std::optional<CommandLineAnswer> AnswerCommandLine(QStringList arguments);
 
-// Writes the answer where it belongs and gives its exit status.
+// Writes the answer where it belongs and gives its exit status. On Windows: to the console that the program
+// was started from, in UTF-16, or to the file or pipe that its output goes to, in UTF-8; then in a message
+// box.
 int Print(const CommandLineAnswer &answer);
 
 } // namespace app

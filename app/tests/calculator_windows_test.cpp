@@ -16,14 +16,17 @@ using namespace ui;
 
 namespace {
 
-const QString WindowsFolderCalculator = QStringLiteral("c:\\windows\\calc.exe");
-
 int LinesIn(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     return int(file.readAll().count('\n'));
+}
+
+QString WindowsFolderCalculator()
+{
+    return CalculatorPrograms().value(0);
 }
 
 QString SystemFolderCalculator()
@@ -58,19 +61,21 @@ private slots:
     void triesTheWindowsFolderThenTheSystemFolder()
     {
         QCOMPARE(CalculatorPrograms().size(), 2);
-        QCOMPARE(CalculatorPrograms().front(), WindowsFolderCalculator);
-        QVERIFY(SystemFolderCalculator().endsWith(QStringLiteral("\\calc.exe")));
+        QCOMPARE(WindowsFolderCalculator().toLower(), QStringLiteral("c:\\windows\\calc.exe"));
+        QCOMPARE(SystemFolderCalculator().toLower(), QStringLiteral("c:\\windows\\system32\\calc.exe"));
+        // spelled one way: the system folder lies in the Windows folder, letter for letter
+        QVERIFY(SystemFolderCalculator().startsWith(WindowsFolderCalculator().chopped(8))); // less "calc.exe"
         QVERIFY(QDir(QFileInfo(SystemFolderCalculator()).path()).exists());
     }
 
     void eachPressStartsOneMoreCalculator()
     {
-        if (QFile::exists(WindowsFolderCalculator))
+        if (QFile::exists(WindowsFolderCalculator()))
             QSKIP("a real calculator stands in the Windows folder");
         const QString fake = QCoreApplication::applicationDirPath() + QStringLiteral("/fake_calculator.exe");
-        if (!QFile::copy(fake, WindowsFolderCalculator))
+        if (!QFile::copy(fake, WindowsFolderCalculator()))
             QSKIP("the Windows folder cannot be written here");
-        const auto removeStandIn = qScopeGuard([] { QFile::remove(WindowsFolderCalculator); });
+        const auto removeStandIn = qScopeGuard([] { QFile::remove(WindowsFolderCalculator()); });
         const QString log = directory.filePath(QStringLiteral("started.log"));
         qputenv("FAKE_CALCULATOR_LOG", QDir::toNativeSeparators(log).toUtf8());
 
@@ -83,14 +88,14 @@ private slots:
 
     void noCalculatorIsReportedInPolishAndTheProgramGoesOn()
     {
-        if (QFile::exists(WindowsFolderCalculator) || QFile::exists(SystemFolderCalculator()))
+        if (QFile::exists(WindowsFolderCalculator()) || QFile::exists(SystemFolderCalculator()))
             QSKIP("this Windows has a calculator");
         QTest::mouseClick(&LoadedWindow("ostrel")->button("Command6"), Qt::LeftButton);
         QCOMPARE(messages.size(), 2);
         QCOMPARE(messages[0], QStringLiteral("Kalkulator"));
-        QCOMPARE(messages[1],
-                 QStringLiteral("Nie udało się uruchomić kalkulatora.\nPróbowano: c:\\windows\\calc.exe, ") +
-                     SystemFolderCalculator() + QStringLiteral("."));
+        QCOMPARE(messages[1], QStringLiteral("Nie udało się uruchomić kalkulatora.\nPróbowano: ") +
+                                  WindowsFolderCalculator() + QStringLiteral(", ") +
+                                  SystemFolderCalculator() + QStringLiteral("."));
         QVERIFY(LoadedWindow("ostrel")->isVisible());
     }
 };

@@ -16,13 +16,14 @@ namespace ui {
 namespace {
 
 #ifdef Q_OS_WIN
-// The system folder (C:\Windows\System32 as a rule), where current Windows keeps calc.exe.
-QString SystemFolder()
+// A folder that Windows names (the Windows folder, C:\Windows as a rule, or the system folder,
+// C:\Windows\System32), as Windows spells it, so that the paths tried are spelled one way.
+QString WindowsNamedFolder(UINT (*folderOf)(LPWSTR, UINT), const wchar_t *usual)
 {
     wchar_t folder[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    const UINT length = folderOf(folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
-        return QStringLiteral("c:\\windows\\system32");
+        return QString::fromWCharArray(usual);
     return QString::fromWCharArray(folder, static_cast<qsizetype>(length));
 }
 #endif
@@ -53,7 +54,8 @@ QStringList CalculatorPrograms()
 #ifdef Q_OS_WIN
     // Very old Windows kept the calculator in the Windows folder itself; current Windows in the system
     // folder.
-    return {QStringLiteral("c:\\windows\\calc.exe"), SystemFolder() + QStringLiteral("\\calc.exe")};
+    return {WindowsNamedFolder(GetWindowsDirectoryW, L"C:\\Windows") + QStringLiteral("\\calc.exe"),
+            WindowsNamedFolder(GetSystemDirectoryW, L"C:\\Windows\\System32") + QStringLiteral("\\calc.exe")};
 #else
     return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),         QStringLiteral("mate-calc"),
             QStringLiteral("galculator"),       QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc")};
