@@ -19,7 +19,7 @@ if [[ "${1:-}" == windows ]]; then
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev libwine-dev
         qt6-base-dev-tools qt6-translations-l10n googletest
         nsis wine wine64 fonts-wine
-        imagemagick xdotool xclip openbox
+        imagemagick xdotool xclip openbox wmctrl
     )
 fi
 missing=()

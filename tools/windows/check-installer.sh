@@ -1,100 +1,124 @@
 #!/usr/bin/env bash
-# The Windows installer, tried under Wine on a real X display (Xvfb with openbox) as a user would: it installs
-# silently, the installed program starts and opens every window from its main menu, the mains example (core
-# 10, voltage 6.3) gives 1092, 33 and 8,883 with Polish regional settings and 8.883 with English ones, and
+# The Windows installer, tried under Wine on a real X display (Xvfb with openbox, tools/x-display.sh) as a
+# user would: it installs silently, with the Start-menu entries of the program and of its uninstaller and an
+# uninstall entry that carries the program's size; the installed program answers --help, /? and a wrong
+# argument in a message box and on its output; it opens every window from its main menu; the mains example
+# (core 10, voltage 6.3) gives 1092, 33 and 8,883 with Polish regional settings and 8.883 with English ones;
 # the uninstaller removes what was installed. Runs after tools/windows/build.sh, in a Wine prefix of its own.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+if [[ -z ${CHECK_INSTALLER_ON_X:-} ]]; then
+    CHECK_INSTALLER_ON_X=1 exec bash tools/x-display.sh --window-manager bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
 source tools/windows/wine-environment.sh
 export WINEPREFIX="$PWD/build-windows/wine-installer"
-installer="$(ls build-windows/transformatory-*-windows-x86_64.exe)"
 
 fail() {
     echo "check-installer: $*" >&2
     exit 1
 }
+trap 'wineserver -k 2>/dev/null || true' EXIT
 
-# A display of our own, with the number the server picks, and a window manager, ended by process id when
-# the check ends.
-xvfb="" window_manager=""
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    kill $window_manager $xvfb 2>/dev/null || true
+# The installer that CPack made, by the file name in its configuration.
+package_name="$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' build-windows/CPackConfig.cmake)"
+installer="build-windows/$package_name.exe"
+[[ -n $package_name && -f $installer ]] || fail "CPack made no installer ($installer)"
+
+# Waits up to 30 s until the command succeeds.
+await() { # what, command...
+    local what=$1
+    shift
+    for _ in $(seq 300); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "$what"
 }
-trap cleanup EXIT
-display_file="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" &
-xvfb=$!
-for _ in $(seq 600); do [[ -s $display_file ]] && break; sleep 0.1; done
-[[ -s $display_file ]] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$display_file")"
-rm -f "$display_file"
-openbox &
-window_manager=$!
 
-rm -rf "$WINEPREFIX"
-wine cmd /c exit
-wine "$installer" /S
-program_files="$WINEPREFIX/drive_c/Program Files/Transformatory"
-start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Transformatory"
-for file in bin/transformatory.exe bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
-    bin/libstdc++-6.dll Uninstall.exe; do
-    [[ -f "$program_files/$file" ]] || fail "the installer left out $file"
-done
-[[ -f "$start_menu/Transformatory.lnk" ]] || fail "no Start-menu entry"
+# The id of the one visible window whose title matches (ASCII: xdotool matches in the C locale).
+window_id() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+has_window() { [[ -n $(window_id "$1") ]]; }
+no_window() { [[ -z $(window_id "$1") ]]; }
+wait_window() { # title pattern; prints the id
+    await "no window \"$1\"" has_window "$1"
+    window_id "$1"
+}
+# Closes a window by its id, as its close box does, and waits until it is gone.
+close_window() { # id
+    wmctrl -i -c "$1"
+    await "the window $1 did not close" bash -c "! xwininfo -id $1 2>/dev/null | grep -q IsViewable"
+}
 
 # Window-relative pixels of a control's centre, from its design place and size in twips (15 twips a pixel).
 centre() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
-
 click() { # window, left, top, width, height
     local xy
-    xy=($(centre "$2" "$3" "$4" "$5"))
+    read -r -a xy <<<"$(centre "$2" "$3" "$4" "$5")"
     xdotool mousemove --window "$1" "${xy[0]}" "${xy[1]}" click 1
-    sleep 0.3
-}
-
-wait_window() { # title pattern (ASCII: xdotool matches in the C locale)
-    local id
-    for _ in $(seq 300); do
-        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" && [[ -n "$id" ]] && {
-            echo "$id"
-            return
-        }
-        sleep 0.1
-    done
-    fail "no window \"$1\""
-}
-
-# A tool window opened by its menu button (at the given top, in twips), then closed with Alt+F4, so that it
-# leaves the menu uncovered.
-open_and_close() { # menu, top, title pattern
-    local window
-    click "$1" 240 "$2" 3735 375
-    window="$(wait_window "$3")"
-    sleep 1
-    xdotool key --clearmodifiers alt+F4
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$3" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "the window \"$3\" ($window) did not close"
 }
 
 # The text of a box: focused by a click, everything selected and copied, read from the X clipboard.
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 box_text() { # window, left, top, width, height
     printf '' | xclip -selection clipboard
     click "$@"
     xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.3
-    xclip -o -selection clipboard 2>/dev/null || true
+    await "nothing was copied from the box at $2,$3" bash -c '[[ -n $(xclip -o -selection clipboard 2>/dev/null) ]]'
+    clipboard
+}
+
+program='C:\Program Files\Transformatory\bin\transformatory.exe'
+program_files="$WINEPREFIX/drive_c/Program Files/Transformatory"
+start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Transformatory"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Transformatory'
+
+rm -rf "$WINEPREFIX"
+wine cmd /c exit
+wine "$installer" /S
+for file in bin/transformatory.exe bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/platforms/qwindows.dll \
+    bin/libstdc++-6.dll Uninstall.exe; do
+    [[ -f "$program_files/$file" ]] || fail "the installer left out $file"
+done
+for entry in Transformatory "Odinstaluj Transformatory"; do
+    [[ -f "$start_menu/$entry.lnk" ]] || fail "no Start-menu entry \"$entry\""
+done
+size="$(wine reg query "$uninstall_key" /v EstimatedSize | tr -d '\r' | sed -n 's/.*REG_DWORD *0x\([0-9a-f]*\).*/\1/p')"
+[[ -n $size ]] && (($((16#$size)) > 1000)) || fail "the uninstall entry carries no size"
+echo "check-installer: installed, $((16#$size)) KiB in the uninstall entry"
+
+# The command line: the answer in a message box, whose OK ends the program with the answer's status, and
+# on the program's output in UTF-8.
+answers() { # expected status, expected text (a pattern), argument
+    local output status=0
+    output="$(mktemp)"
+    LC_ALL=pl_PL.UTF-8 wine "$program" "$3" >"$output" 2>&1 &
+    local started=$!
+    local box
+    box="$(wait_window '^Transformatory$')"
+    xdotool key --window "$box" Return
+    wait "$started" || status=$?
+    [[ $status == "$1" ]] || fail "transformatory.exe $3 ended with status $status, not $1"
+    grep -q "$2" "$output" || fail "transformatory.exe $3 wrote: $(cat "$output")"
+    rm -f "$output"
+}
+answers 0 '^Użycie: transformatory \[OPCJA\]' --help
+answers 0 '^Użycie: transformatory \[OPCJA\]' '/?'
+answers 0 "^transformatory [0-9.]*" --version
+answers 2 'nieoczekiwany argument „C:\\plik.txt”' 'C:\plik.txt'
+echo "check-installer: --help, /?, --version and a file name answered in a message box"
+
+# A tool window opened by its menu button (at the given top, in twips), then closed by its id.
+open_and_close() { # menu, top, title pattern
+    click "$1" 240 "$2" 3735 375
+    close_window "$(wait_window "$3")"
 }
 
 run_program() { # LC_ALL, separator
     local locale="$1" separator="$2" menu trafos
-    LC_ALL="$locale" wine 'C:\Program Files\Transformatory\bin\transformatory.exe' &
-    local program=$!
+    LC_ALL="$locale" wine "$program" &
+    local started=$!
     menu="$(wait_window '^Transformatory$')"
-    sleep 2 # until Wine has placed and drawn it
 
     open_and_close "$menu" 720 'dla pentod'
     open_and_close "$menu" 1200 '^Nomogram$'
@@ -116,15 +140,16 @@ run_program() { # LC_ALL, separator
     echo "LC_ALL=$locale: primary $primary, secondary $secondary, DC $dc"
     [[ "$primary" == 1092 && "$secondary" == 33 && "$dc" == "8${separator}883" ]] ||
         fail "the mains example gave $primary / $secondary / $dc with LC_ALL=$locale"
-    wineserver -k
-    wait "$program" || true
+    close_window "$trafos"
+    close_window "$menu"
+    wait "$started" || fail "the program ended with status $? after its last window closed"
 }
 
 run_program pl_PL.UTF-8 ,
 run_program en_US.UTF-8 .
 
 wine "C:\\Program Files\\Transformatory\\Uninstall.exe" /S
-for _ in $(seq 300); do [[ -e "$program_files" || -e "$start_menu" ]] || break; sleep 0.1; done
-[[ ! -e "$program_files" ]] || fail "the uninstaller left $(find "$program_files" | head -n 5)"
-[[ ! -e "$start_menu" ]] || fail "the uninstaller left the Start-menu entry"
+gone() { [[ ! -e "$program_files" && ! -e "$start_menu" ]]; }
+await "the uninstaller left $(find "$program_files" "$start_menu" 2>/dev/null | head -n 5)" gone
+if wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstaller left its uninstall entry"; fi
 echo "check-installer: installed, used in both regional formats and removed"

@@ -1,5 +1,7 @@
 #include "ui/controls/command_button.h"
 
+#include "ui/controls/condensed_text.h"
+
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -36,8 +38,38 @@ void CommandButton::paintEvent(QPaintEvent *event)
 {
     if (hasBackColour_)
         paintFlatFace();
+    else if (CondensedFactor(font()) != 1.0)
+        paintStyledFace();
     else
         QPushButton::paintEvent(event);
+}
+
+// The style's button without its caption, then the condensed caption where the style would put it.
+void CommandButton::paintStyledFace()
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    initStyleOption(&option);
+    option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        option.rect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                              style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    paintCaption(painter, option);
+}
+
+// The caption centred in the option's rectangle, in the button's text colour.
+void CommandButton::paintCaption(QPainter &painter, const QStyleOptionButton &option)
+{
+    if (CondensedFactor(font()) == 1.0) {
+        style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+        return;
+    }
+    const QColor ink =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    DrawCondensedText(painter, option.rect, Qt::AlignCenter | Qt::TextShowMnemonic, option.text, font(), ink);
 }
 
 // The face in the back colour, the two-pixel raised border (sunken while pressed), the caption, and the
@@ -54,7 +86,7 @@ void CommandButton::paintFlatFace()
     option.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     if (pressed)
         option.rect.translate(1, 1);
-    painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    paintCaption(painter, option);
 
     if (hasFocus()) {
         QPen dots(palette().color(QPalette::ButtonText), 0, Qt::DotLine);

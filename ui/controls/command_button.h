@@ -2,11 +2,14 @@
 
 #include <QPushButton>
 
+class QStyleOptionButton;
+
 namespace ui {
 
 // A command button; its Click is QPushButton::clicked: the mouse, and Space, Return or the keypad's Enter
 // while it has the focus. A button with a back colour of its own draws its face flat in that colour inside
-// a raised border; any other button is drawn by the style.
+// a raised border; any other button is drawn by the style. A condensed caption (see condensed_text.h) is
+// squeezed into the room the style gives a caption.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -24,6 +27,8 @@ protected:
 
 private:
     void paintFlatFace();
+    void paintStyledFace();
+    void paintCaption(QPainter &painter, const QStyleOptionButton &option);
 
     bool hasBackColour_ = false;
 };

@@ -6,7 +6,8 @@
 
 namespace ui {
 
-// A label: its caption wraps at word boundaries within the label and starts at the top.
+// A label: its caption wraps at word boundaries within the label and starts at the top. A condensed caption
+// (see condensed_text.h) is squeezed into the room QLabel would give it.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     MouseClick click_;
