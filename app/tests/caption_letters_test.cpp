@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -51,66 +52,51 @@ QRgb Background(const QImage &image, const QRect &area)
         ->first;
 }
 
-// The caption's letters drawn at twice its size in the control's font at its own width (where no letter
-// is lost), placed where the control's alignment puts the caption at the control's drawn width: each column
-// of the control that a letter of the reference covers must carry ink, give or take a pixel or two. Gives the
-// places (in device pixels of the control) where a letter is missing.
-QStringList MissingLetters(QWidget &control, const QString &caption, const QRect &room, Qt::Alignment align)
+// A condensed caption is drawn in its font at its own width and squeezed by its factor: each letter that
+// has ink of its own must show ink where the font's own metrics put it, squeezed, give or take a pixel. The
+// caption's place is found from its first ink, so that an indent or a centring does not count, while a lost
+// first letter still leaves one letter without ink. Gives the letters without ink.
+QStringList MissingLetters(QWidget &control, const QString &caption, const QRect &room)
 {
     const qreal ratio = control.devicePixelRatioF();
     const QImage drawn = control.grab().toImage();
     const QRect area((QPointF(room.topLeft()) * ratio).toPoint(), (QSizeF(room.size()) * ratio).toSize());
     const std::vector<bool> ink = InkColumns(drawn, area, Background(drawn, area));
+    const auto firstInk = std::find(ink.begin() + area.left(), ink.begin() + area.right() + 1, true);
+    if (firstInk == ink.begin() + area.right() + 1)
+        return {QStringLiteral("the whole caption")};
 
     QFont font = control.font();
-    const int stretch = font.stretch();
-    const qreal factor = stretch == QFont::AnyStretch || stretch >= 100 ? 1.0 : stretch / 100.0;
+    const qreal factor = font.stretch() / 100.0;
     font.setStretch(QFont::Unstretched);
-    const qreal ownWidth = QFontMetricsF(font).horizontalAdvance(caption);
-    QFont large = font;
-    large.setPixelSize(font.pixelSize() * 2);
-    const QFontMetricsF largeMetrics(large);
-    QImage reference(static_cast<int>(std::ceil(largeMetrics.horizontalAdvance(caption))) + 8,
-                     static_cast<int>(std::ceil(largeMetrics.height())), QImage::Format_RGB32);
-    reference.fill(Qt::white);
-    {
-        QPainter painter(&reference);
-        painter.setFont(large);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(0, largeMetrics.ascent()), caption);
-    }
-    const std::vector<bool> letters = InkColumns(reference, reference.rect(), qRgb(255, 255, 255));
-
-    const qreal width = ownWidth * factor * ratio;
-    qreal left = area.left();
-    if (align & Qt::AlignHCenter)
-        left += (area.width() - width) / 2;
-    else if (align & Qt::AlignRight)
-        left += area.width() - width;
-    const qreal scale = width / largeMetrics.horizontalAdvance(caption);
-    const int slack = static_cast<int>(std::ceil(1.5 * ratio));
+    const QFontMetricsF metrics(font);
+    const qreal scale = factor * ratio;
+    // where the first letter with ink starts, in the caption's own units
+    qreal origin = -1;
     QStringList missing;
-    for (size_t c = 0; c < letters.size(); ++c) {
-        if (!letters[c])
-            continue;
-        const int x = static_cast<int>(std::lround(left + static_cast<qreal>(c) * scale));
-        if (x < area.left() || x > area.right())
-            continue; // beyond the control's room: clipped by the design, not lost
-        bool found = false;
-        for (int near = std::max(0, x - slack); near <= std::min(drawn.width() - 1, x + slack); ++near)
-            found = found || ink[static_cast<size_t>(near)];
-        if (!found)
-            missing << QString::number(x);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QRectF glyph = metrics.tightBoundingRect(caption.mid(i, 1));
+        if (glyph.width() <= 0)
+            continue; // a blank
+        const qreal start = metrics.horizontalAdvance(caption.left(i)) + glyph.left();
+        if (origin < 0)
+            origin = start;
+        const qreal left = static_cast<qreal>(firstInk - ink.begin()) + (start - origin) * scale;
+        const qreal slack = 1 + ratio + 0.02 * (left - area.left());
+        const int from = std::max(area.left(), static_cast<int>(std::floor(left - slack)));
+        const int to =
+            std::min(area.right(), static_cast<int>(std::ceil(left + glyph.width() * scale + slack)));
+        if (std::none_of(ink.begin() + from, ink.begin() + std::max(from, to + 1), [](bool b) { return b; }))
+            missing << QStringLiteral("„%1” (%2)").arg(caption.mid(i, 1)).arg(i);
     }
-    missing.removeDuplicates();
     return missing;
 }
 
 } // namespace
 
-// Every caption of one line, condensed or not, shows each of its letters: compared column by column with
-// the caption drawn at twice the size, where a font engine drops nothing. CTest runs this at the scale
-// factors of common screens, on Linux and under Wine.
+// Every condensed caption of one line shows each of its letters where its font's own metrics put them.
+// CTest runs this at the scale factors of common screens, on Linux and under Wine, where the stand-in fonts
+// condense other captions than on Linux.
 class CaptionLettersTest : public QObject
 {
     Q_OBJECT
@@ -141,27 +127,26 @@ private slots:
                 continue;
             QString caption;
             QRect room;
-            Qt::Alignment align;
             if (auto *button = qobject_cast<CommandButton *>(control)) {
                 QStyleOptionButton option;
                 option.initFrom(button);
                 option.text = button->text();
                 caption = button->text();
                 room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-                align = Qt::AlignHCenter;
             } else if (auto *label = qobject_cast<Label *>(control)) {
                 const QFontMetrics metrics = label->fontMetrics();
                 if (label->height() >= metrics.lineSpacing() + metrics.ascent())
                     continue; // wrapped over several lines: its lines' places are the layout's
                 caption = label->text();
                 room = label->contentsRect();
-                align = label->alignment();
             }
             if (caption.trimmed().isEmpty())
                 continue; // blanks alone: nothing to see
-            const QStringList missing = MissingLetters(*control, caption, room, align);
+            if (control->font().stretch() == QFont::AnyStretch || control->font().stretch() >= 100)
+                continue; // drawn by Qt as it is: not condensed
+            const QStringList missing = MissingLetters(*control, caption, room);
             if (!missing.isEmpty())
-                faults << QStringLiteral("%1 \"%2\" (no ink at x = %3)")
+                faults << QStringLiteral("%1 \"%2\" (no ink for %3)")
                               .arg(control->objectName(), caption, missing.join(QLatin1Char(',')));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));

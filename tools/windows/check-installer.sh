@@ -87,7 +87,7 @@ size="$(wine reg query "$uninstall_key" /v EstimatedSize | tr -d '\r' | sed -n '
 [[ -n $size ]] && (($((16#$size)) > 1000)) || fail "the uninstall entry carries no size"
 echo "check-installer: installed, $((16#$size)) KiB in the uninstall entry"
 
-# The command line: the answer in a message box, whose OK ends the program with the answer's status, and
+# The command line: the answer in a message box, whose closing ends the program with the answer's status, and
 # on the program's output in UTF-8.
 answers() { # expected status, expected text (a pattern), argument
     local output status=0
@@ -96,7 +96,7 @@ answers() { # expected status, expected text (a pattern), argument
     local started=$!
     local box
     box="$(wait_window '^Transformatory$')"
-    xdotool key --window "$box" Return
+    close_window "$box"
     wait "$started" || status=$?
     [[ $status == "$1" ]] || fail "transformatory.exe $3 ended with status $status, not $1"
     grep -q "$2" "$output" || fail "transformatory.exe $3 wrote: $(cat "$output")"
