@@ -43,6 +43,7 @@ QLabel *ResultLabel(QWidget &window, const char *name)
 {
     auto *label = new QLabel(&window);
     label->setObjectName(QString::fromLatin1(name));
+    label->setMinimumHeight(label->fontMetrics().height()); // an empty result keeps its line
     return label;
 }
 
