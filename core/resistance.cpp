@@ -114,7 +114,7 @@ int ExponentOfLetter(char32_t letter)
 // The examples a message ends with, in the regional format.
 Text Examples(char decimalSeparator)
 {
-    return Text("Wpisz np. 4") + decimalSeparator + "7k, 4K7 albo 470 Ω.";
+    return Text("np. 4") + decimalSeparator + "7k, 4K7 albo 470 Ω.";
 }
 
 ResistanceReading Problem(Text message)
@@ -138,13 +138,14 @@ Text WhatIsWrongWith(const TypedChar &c, bool afterSeparator, bool afterLetter, 
     if (separatorLike && afterSeparator)
         return "Wpisz tylko jeden separator dziesiętny.";
     if (c.typed.empty())
-        return "Niedozwolony znak. " + Examples(decimalSeparator);
+        return "Niedozwolony znak. Wpisz " + Examples(decimalSeparator);
     // A character that a resistance may hold, but not here ("470Ω5"), or one that it never holds ("1e3").
     const bool knownElsewhere =
         IsDigit(c.folded) || separatorLike || IsLetter(c.folded) ||
         std::u32string_view(U"\u03A9o\u00F3w").find(c.folded) != std::u32string_view::npos;
     const Text quoted = "„" + Text(c.typed) + "”";
-    return (knownElsewhere ? quoted + " nie pasuje w tym miejscu. " : "Niedozwolony znak " + quoted + ". ") +
+    return (knownElsewhere ? quoted + " nie pasuje w tym miejscu. Wpisz "
+                           : "Niedozwolony znak " + quoted + ". Wpisz ") +
            Examples(decimalSeparator);
 }
 
@@ -158,7 +159,7 @@ public:
     ResistanceReading read()
     {
         if (chars_.empty())
-            return Problem("Wpisz opór. " + Examples(separator_));
+            return Problem("Wpisz opór, " + Examples(separator_));
         std::string digits = readDigits();
         std::size_t fractionDigits = 0;
         bool separator = false;
@@ -184,7 +185,7 @@ public:
         if (pos_ < chars_.size())
             return Problem(WhatIsWrongWith(chars_[pos_], separator, letter != 0, separator_));
         if (digits.empty())
-            return Problem("Brak cyfr. " + Examples(separator_));
+            return Problem("Brak cyfr. Wpisz " + Examples(separator_));
         return valueOf(digits, static_cast<long long>(ExponentOfLetter(letter)) -
                                    static_cast<long long>(fractionDigits));
     }

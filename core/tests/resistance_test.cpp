@@ -67,8 +67,8 @@ TEST(ReadResistance, AcceptedAndRefusedTexts)
         {"0R", Both, Resistance{0, 0}, ""},
 
         // Refused.
-        {"", Both, std::nullopt, "Wpisz opór. Wpisz np. 4"},
-        {"  ", Both, std::nullopt, "Wpisz opór."},
+        {"", Both, std::nullopt, "Wpisz opór, np. 4"},
+        {"  ", Both, std::nullopt, "Wpisz opór, np."},
         {"k", Both, std::nullopt, "Brak cyfr."},
         {"Ω", Both, std::nullopt, "Brak cyfr."},
         {".", Both, std::nullopt, "Brak cyfr."},

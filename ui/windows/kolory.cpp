@@ -87,10 +87,11 @@ Kolory::Kolory() : LaidOutWindow(koloryDesign)
     value_ = new QLineEdit(this);
     value_->setObjectName(QStringLiteral("wartosc"));
     value_->setAccessibleName(QStringLiteral("Opór"));
-    value_->setPlaceholderText(FromText("np. 4K7, 4" + std::string(1, separator) + "7 kΩ, 470"));
+    value_->setPlaceholderText(FromText("np. 4K7, " + core::WithUnit({47, 2}, separator) + ", 470"));
     valueCaption->setBuddy(value_);
-    grid->addWidget(valueCaption, 0, 0);
-    grid->addWidget(value_, 0, 1, 1, 3);
+    int row = 0;
+    grid->addWidget(valueCaption, row, 0);
+    grid->addWidget(value_, row++, 1, 1, 3);
 
     auto *toleranceCaption = new QLabel(QStringLiteral("&Tolerancja:"), this);
     tolerance_ = new QComboBox(this);
@@ -100,46 +101,47 @@ Kolory::Kolory() : LaidOutWindow(koloryDesign)
         tolerance_->addItem(FromText(core::ToleranceLabel(colour, separator)), static_cast<int>(colour));
     tolerance_->setCurrentIndex(tolerance_->findData(static_cast<int>(core::BandColour::Gold)));
     toleranceCaption->setBuddy(tolerance_);
-    grid->addWidget(toleranceCaption, 1, 0);
-    grid->addWidget(tolerance_, 1, 1);
+    grid->addWidget(toleranceCaption, row, 0);
+    grid->addWidget(tolerance_, row++, 1);
 
     message_ = ResultLabel(*this, "komunikat");
     message_->setWordWrap(true);
     message_->setMinimumHeight(2 * message_->fontMetrics().lineSpacing());
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(message_, 2, 0, 1, 4);
+    grid->addWidget(message_, row++, 0, 1, 4);
 
     // The value written back.
-    grid->addWidget(new QLabel(QStringLiteral("Zapis:"), this), 3, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Zapis:"), this), row, 0);
     withUnit_ = ResultLabel(*this, "zapis");
-    grid->addWidget(withUnit_, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Kod literowy:"), this), 3, 2);
+    grid->addWidget(withUnit_, row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Kod literowy:"), this), row, 2);
     letterCode_ = ResultLabel(*this, "kod");
-    grid->addWidget(letterCode_, 3, 3);
+    grid->addWidget(letterCode_, row++, 3);
 
     // The nearest values, E6 to E24 on the left, E48 to E192 on the right.
-    grid->addWidget(Heading(*this, QStringLiteral("Najbliższe wartości szeregów (IEC 60063)")), 4, 0, 1, 4);
+    grid->addWidget(Heading(*this, QStringLiteral("Najbliższe wartości szeregów (IEC 60063)")), row++, 0, 1,
+                    4);
     const int half = static_cast<int>(core::EverySeries.size()) / 2;
     for (std::size_t i = 0; i < core::EverySeries.size(); ++i) {
         const int index = static_cast<int>(i);
         const QString name = FromText(core::SeriesName(core::EverySeries[i]));
         series_[i] = ResultLabel(*this, qPrintable(name));
         series_[i]->setMinimumWidth(series_[i]->fontMetrics().horizontalAdvance(WidestSeriesResult));
-        const int row = 5 + index % half;
         const int column = index < half ? 0 : 2;
-        grid->addWidget(new QLabel(name, this), row, column);
-        grid->addWidget(series_[i], row, column + 1);
+        grid->addWidget(new QLabel(name, this), row + index % half, column);
+        grid->addWidget(series_[i], row + index % half, column + 1);
     }
+    row += half;
 
     // The codes of four and five bands.
-    fourBands_ = addCodeView(*grid, 5 + half, BandCount::Four);
-    fiveBands_ = addCodeView(*grid, 9 + half, BandCount::Five);
+    fourBands_ = addCodeView(*grid, row, BandCount::Four);
+    fiveBands_ = addCodeView(*grid, row, BandCount::Five);
 
     copy_ = new QPushButton(QStringLiteral("&Kopiuj"), this);
     copy_->setObjectName(QStringLiteral("kopiuj"));
     copy_->setAccessibleDescription(QStringLiteral("Kopiuje wyniki do schowka"));
-    grid->addWidget(copy_, 13 + half, 3, Qt::AlignRight);
-    grid->setRowStretch(12 + half, 1);
+    grid->setRowStretch(row++, 1);
+    grid->addWidget(copy_, row, 3, Qt::AlignRight);
 
     setContents(grid);
     connect(value_, &QLineEdit::textChanged, this, &Kolory::showResults);
@@ -148,13 +150,13 @@ Kolory::Kolory() : LaidOutWindow(koloryDesign)
     showResults();
 }
 
-Kolory::CodeView Kolory::addCodeView(QGridLayout &grid, int row, BandCount count)
+Kolory::CodeView Kolory::addCodeView(QGridLayout &grid, int &row, BandCount count)
 {
     const bool four = count == BandCount::Four;
     const QString title = CodeTitle(count);
     grid.addWidget(
         Heading(*this, title + (four ? QStringLiteral(" (dwie cyfry)") : QStringLiteral(" (trzy cyfry)"))),
-        row, 0, 1, 4);
+        row++, 0, 1, 4);
     CodeView view{count, new ResistorDrawing(this), ResultLabel(*this, four ? "paski4" : "paski5"),
                   ResultLabel(*this, four ? "zaokraglenie4" : "zaokraglenie5")};
     view.drawing->setObjectName(four ? QStringLiteral("rysunek4") : QStringLiteral("rysunek5"));
@@ -163,9 +165,9 @@ Kolory::CodeView Kolory::addCodeView(QGridLayout &grid, int row, BandCount count
     keepsItsPlace.setRetainSizeWhenHidden(true);
     view.drawing->setSizePolicy(keepsItsPlace);
     view.words->setWordWrap(true);
-    grid.addWidget(view.drawing, row + 1, 0, 1, 4, Qt::AlignLeft);
-    grid.addWidget(view.words, row + 2, 0, 1, 4);
-    grid.addWidget(view.rounding, row + 3, 0, 1, 4);
+    grid.addWidget(view.drawing, row++, 0, 1, 4, Qt::AlignLeft);
+    grid.addWidget(view.words, row++, 0, 1, 4);
+    grid.addWidget(view.rounding, row++, 0, 1, 4);
     return view;
 }
 

@@ -42,7 +42,8 @@ private:
         QLabel *rounding = nullptr;
     };
 
-    CodeView addCodeView(QGridLayout &grid, int row, core::BandCount count);
+    // Places the code's heading, drawing, words and rounding in the rows from `row` on, and moves it past.
+    CodeView addCodeView(QGridLayout &grid, int &row, core::BandCount count);
     core::ResistorCodeInput input() const;
     void showResults();
     void showCode(const CodeView &view, const core::BandCodeResult &code);
