@@ -96,6 +96,12 @@ private slots:
             ui::UnloadWindow(kind);
         DiscardClosedWindows();
     }
+    // The main menu goes too, so that nothing of the program outlives the application.
+    void cleanupTestCase()
+    {
+        ui::UnloadWindow("ostrel");
+        DiscardClosedWindows();
+    }
 
     // From each window that offers it, by the shortcut with the focus on a control and by the context
     // menu; shown again, the open window comes to the front with what the user typed.
