@@ -2,9 +2,13 @@
 // - ValueOfText never fails but for overflow, and gives a finite number;
 // - NumberFromText accepts exactly the texts of the regional format (blanks, sign, digits, one separator);
 // - SingleFromText is NumberFromText rounded to the nearest Single;
-// - a display text without exponent form reads back as the value rounded to 15 (Single: 7) digits.
+// - a display text without exponent form reads back as the value rounded to 15 (Single: 7) digits;
+// - ReadResistance gives a value or a message, never both; a value lies in the range read, and its letter
+//   code and its text with unit read back as the same value; the colour-code results of any text are made.
 #include "core/calc_failure.h"
 #include "core/numeric_text.h"
+#include "core/resistance.h"
+#include "core/resistor_code.h"
 
 #include <charconv>
 #include <cmath>
@@ -88,6 +92,25 @@ template <class Number> void CheckDisplay(Number x, int digits, char separator)
           "a display text reads back as the value rounded to its digits");
 }
 
+void CheckResistance(std::string_view text, char separator)
+{
+    const core::ResistanceReading reading = core::ReadResistance(text, separator);
+    Check(reading.value.has_value() != !reading.problem.empty(), "a resistance or a message, never both");
+    if (reading.value) {
+        const core::Resistance r = *reading.value;
+        Check(r == core::Normalised(r), "a resistance read is normalised");
+        Check(r.significand == 0 || (core::Compare(r, core::SmallestResistance) >= 0 &&
+                                     core::Compare(r, core::LargestResistance) <= 0 &&
+                                     core::SignificantDigits(r) <= core::MostResistanceDigits),
+              "a resistance read lies in the range, with at most 15 digits");
+        Check(core::ReadResistance(core::LetterCode(r), separator).value == r, "the letter code reads back");
+        Check(core::ReadResistance(core::WithUnit(r, separator), separator).value == r,
+              "the text with unit reads back");
+    }
+    const core::ResistorCodeResult result = core::ResistorCodeOf({std::string(text)}, separator);
+    Check(result.problem == reading.problem, "the colour-code results say the reading's message");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -108,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto single = Outcome([&] { return core::SingleFromText(text, separator); });
         if (single)
             Check(number && *single == static_cast<float>(*number), "SingleFromText rounds NumberFromText");
+        CheckResistance(text, separator);
     }
 
     if (size >= sizeof(double)) {

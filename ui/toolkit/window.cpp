@@ -104,6 +104,13 @@ void Window::tieLabelsToBoxes()
     }
 }
 
+void Window::addControl(QWidget &control)
+{
+    if (!control.objectName().isEmpty())
+        byName_.emplace(control.objectName().toStdString(), &control);
+    stack_.push_back(&control);
+}
+
 void Window::focusOnOpen()
 {
     if (!design_.focus.empty()) {

@@ -109,6 +109,9 @@ signals:
 
 protected:
     virtual void load() {}
+    // A control that the window placed itself, beyond its design (a window laid out by Qt's layouts): it is
+    // listed with the controls, above those of the design, and found by its object name.
+    void addControl(QWidget &control);
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -1,5 +1,8 @@
 #include "ui/windows/opornik2.h"
 
+#include "ui/shared/window_menu.h"
+#include "ui/toolkit/window_registry.h"
+
 namespace ui {
 
 using core::BandColour;
@@ -94,6 +97,7 @@ const WindowDesign opornik2Design{
 
 Opornik2::Opornik2() : ColourReaderWindow(opornik2Design, core::ColourReader::FiveBand)
 {
+    AddMenuEntry(*this, QString::fromUtf8(colourCodeEntry), colourCodeShortcut, [] { ShowWindow("kolory"); });
     onSwatchClick(SwatchColumn::First, [this](BandColour colour) { writeDigit("Text1", "k1", colour); });
     onSwatchClick(SwatchColumn::Second, [this](BandColour colour) { writeDigit("Text2", "k2", colour); });
     onSwatchClick(SwatchColumn::Third, [this](BandColour colour) { writeDigit("Text3", "k3", colour); });

@@ -1,6 +1,8 @@
 #include "ui/windows/oporniki.h"
 
 #include "ui/controls/picture_box.h"
+#include "ui/shared/window_menu.h"
+#include "ui/toolkit/window_registry.h"
 
 namespace ui {
 
@@ -103,6 +105,7 @@ const WindowDesign opornikiDesign{
 
 Oporniki::Oporniki() : ColourReaderWindow(opornikiDesign, core::ColourReader::FourBand)
 {
+    AddMenuEntry(*this, QString::fromUtf8(colourCodeEntry), colourCodeShortcut, [] { ShowWindow("kolory"); });
     onSwatchClick(SwatchColumn::First, [this](BandColour colour) { writeDigit("Text1", "k1", colour); });
     onSwatchClick(SwatchColumn::Second, [this](BandColour colour) { writeDigit("Text2", "k2", colour); });
     onSwatchClick(SwatchColumn::Multiplier, [this](BandColour colour) {

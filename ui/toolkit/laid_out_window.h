@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/toolkit/window.h"
+
+class QLayout;
+
+namespace ui {
+
+// A window of the program's own, beyond the designs: Qt's layouts place its controls, not a table in
+// twips. It is a Window all the same, so the registry shows it one at a time like every other kind; its
+// design gives the name, the caption, the icon, the place of its top left corner and the control that has
+// the focus when it opens, and no controls. Its size follows its layout: at least what the layout needs
+// at the font and scale in use, and the user may make it larger.
+class LaidOutWindow : public Window
+{
+    Q_OBJECT
+
+protected:
+    explicit LaidOutWindow(const WindowDesign &design);
+
+    // Lays the window out; every widget placed becomes one of the window's controls, found by its object
+    // name, in the order of its creation, which is also the order of the Tab key.
+    void setContents(QLayout *layout);
+};
+
+} // namespace ui

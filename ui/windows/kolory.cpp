@@ -1,0 +1,226 @@
+#include "ui/windows/kolory.h"
+
+#include "core/resistor_code.h"
+#include "ui/shared/decimal_separator.h"
+#include "ui/toolkit/design_font.h"
+#include "ui/windows/resistor_drawing.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ui {
+
+using core::BandCount;
+
+const WindowDesign koloryDesign{
+    .name = "kolory",
+    .caption = "Kod barwny opornika",
+    .place = {7200, 1560, 0, 0}, // beside the readers; the size follows the layout
+    .icon = ":/icons/oporniki.png",
+    .focus = "wartosc",
+};
+
+namespace {
+
+QString FromText(const core::Text &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString FromText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A label that shows a result: its text, and what a screen reader says of it, the result's title then the
+// result ("E6: 4,7 kΩ (0 %)").
+QLabel *ResultLabel(QWidget &window, const char *name)
+{
+    auto *label = new QLabel(&window);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setMinimumHeight(label->fontMetrics().height()); // an empty result keeps its line
+    return label;
+}
+
+void ShowResult(QLabel &label, const QString &title, const QString &result)
+{
+    label.setText(result);
+    label.setAccessibleName(result.isEmpty() ? title : title + QStringLiteral(": ") + result);
+}
+
+QLabel *Heading(QWidget &window, const QString &text)
+{
+    auto *heading = new QLabel(text, &window);
+    heading->setFont(QFontOf(fonts::bold825));
+    heading->setContentsMargins(0, heading->fontMetrics().height() / 2, 0, 0);
+    return heading;
+}
+
+QString CodeTitle(BandCount count)
+{
+    return count == BandCount::Four ? QStringLiteral("Cztery paski") : QStringLiteral("Pięć pasków");
+}
+
+// A result as wide as those of the series get, so that the window keeps its width while the user types.
+const QString WidestSeriesResult = QStringLiteral("0,000 MΩ (−00,0 %)");
+
+// The message's colour: a hint while nothing is typed, a warning once something is wrong.
+constexpr QRgb WarningColour = 0xA00000;
+
+} // namespace
+
+Kolory::Kolory() : LaidOutWindow(koloryDesign)
+{
+    const char separator = DecimalSeparator();
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setHorizontalSpacing(12);
+
+    // What the user gives: the resistance and the tolerance.
+    auto *valueCaption = new QLabel(QStringLiteral("&Opór:"), this);
+    value_ = new QLineEdit(this);
+    value_->setObjectName(QStringLiteral("wartosc"));
+    value_->setAccessibleName(QStringLiteral("Opór"));
+    value_->setPlaceholderText(FromText("np. 4K7, " + core::WithUnit({47, 2}, separator) + ", 470"));
+    valueCaption->setBuddy(value_);
+    int row = 0;
+    grid->addWidget(valueCaption, row, 0);
+    grid->addWidget(value_, row++, 1, 1, 3);
+
+    auto *toleranceCaption = new QLabel(QStringLiteral("&Tolerancja:"), this);
+    tolerance_ = new QComboBox(this);
+    tolerance_->setObjectName(QStringLiteral("tolerancja"));
+    tolerance_->setAccessibleName(QStringLiteral("Tolerancja"));
+    for (core::BandColour colour : core::ToleranceColours())
+        tolerance_->addItem(FromText(core::ToleranceLabel(colour, separator)), static_cast<int>(colour));
+    tolerance_->setCurrentIndex(tolerance_->findData(static_cast<int>(core::BandColour::Gold)));
+    toleranceCaption->setBuddy(tolerance_);
+    grid->addWidget(toleranceCaption, row, 0);
+    grid->addWidget(tolerance_, row++, 1);
+
+    message_ = ResultLabel(*this, "komunikat");
+    message_->setWordWrap(true);
+    message_->setMinimumHeight(2 * message_->fontMetrics().lineSpacing());
+    message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(message_, row++, 0, 1, 4);
+
+    // The value written back.
+    grid->addWidget(new QLabel(QStringLiteral("Zapis:"), this), row, 0);
+    withUnit_ = ResultLabel(*this, "zapis");
+    grid->addWidget(withUnit_, row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Kod literowy:"), this), row, 2);
+    letterCode_ = ResultLabel(*this, "kod");
+    grid->addWidget(letterCode_, row++, 3);
+
+    // The nearest values, E6 to E24 on the left, E48 to E192 on the right.
+    grid->addWidget(Heading(*this, QStringLiteral("Najbliższe wartości szeregów (IEC 60063)")), row++, 0, 1,
+                    4);
+    const int half = static_cast<int>(core::EverySeries.size()) / 2;
+    for (std::size_t i = 0; i < core::EverySeries.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const QString name = FromText(core::SeriesName(core::EverySeries[i]));
+        series_[i] = ResultLabel(*this, qPrintable(name));
+        series_[i]->setMinimumWidth(series_[i]->fontMetrics().horizontalAdvance(WidestSeriesResult));
+        const int column = index < half ? 0 : 2;
+        grid->addWidget(new QLabel(name, this), row + index % half, column);
+        grid->addWidget(series_[i], row + index % half, column + 1);
+    }
+    row += half;
+
+    // The codes of four and five bands.
+    fourBands_ = addCodeView(*grid, row, BandCount::Four);
+    fiveBands_ = addCodeView(*grid, row, BandCount::Five);
+
+    copy_ = new QPushButton(QStringLiteral("&Kopiuj"), this);
+    copy_->setObjectName(QStringLiteral("kopiuj"));
+    copy_->setAccessibleDescription(QStringLiteral("Kopiuje wyniki do schowka"));
+    grid->setRowStretch(row++, 1);
+    grid->addWidget(copy_, row, 3, Qt::AlignRight);
+
+    setContents(grid);
+    connect(value_, &QLineEdit::textChanged, this, &Kolory::showResults);
+    connect(tolerance_, &QComboBox::currentIndexChanged, this, &Kolory::showResults);
+    connect(copy_, &QPushButton::clicked, this, &Kolory::copyResults);
+    showResults();
+}
+
+Kolory::CodeView Kolory::addCodeView(QGridLayout &grid, int &row, BandCount count)
+{
+    const bool four = count == BandCount::Four;
+    const QString title = CodeTitle(count);
+    grid.addWidget(
+        Heading(*this, title + (four ? QStringLiteral(" (dwie cyfry)") : QStringLiteral(" (trzy cyfry)"))),
+        row++, 0, 1, 4);
+    CodeView view{count, new ResistorDrawing(this), ResultLabel(*this, four ? "paski4" : "paski5"),
+                  ResultLabel(*this, four ? "zaokraglenie4" : "zaokraglenie5")};
+    view.drawing->setObjectName(four ? QStringLiteral("rysunek4") : QStringLiteral("rysunek5"));
+    view.drawing->setAccessibleName(QStringLiteral("Rysunek: ") + title.toLower());
+    QSizePolicy keepsItsPlace = view.drawing->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    view.drawing->setSizePolicy(keepsItsPlace);
+    view.words->setWordWrap(true);
+    grid.addWidget(view.drawing, row++, 0, 1, 4, Qt::AlignLeft);
+    grid.addWidget(view.words, row++, 0, 1, 4);
+    grid.addWidget(view.rounding, row++, 0, 1, 4);
+    return view;
+}
+
+core::ResistorCodeInput Kolory::input() const
+{
+    return {value_->text().toStdString(), static_cast<core::BandColour>(tolerance_->currentData().toInt())};
+}
+
+void Kolory::showResults()
+{
+    const char separator = DecimalSeparator();
+    const core::ResistorCodeResult result = core::ResistorCodeOf(input(), separator);
+
+    const QString problem = FromText(result.problem);
+    ShowResult(*message_, QStringLiteral("Komunikat"), problem);
+    QPalette palette = message_->palette();
+    palette.setColor(QPalette::WindowText, value_->text().trimmed().isEmpty()
+                                               ? this->palette().color(QPalette::WindowText)
+                                               : QColor(WarningColour));
+    message_->setPalette(palette);
+    value_->setAccessibleDescription(problem);
+
+    ShowResult(*withUnit_, QStringLiteral("Zapis"), FromText(result.withUnit));
+    ShowResult(*letterCode_, QStringLiteral("Kod literowy"), FromText(result.letterCode));
+    for (std::size_t i = 0; i < series_.size(); ++i)
+        ShowResult(*series_[i], FromText(core::SeriesName(core::EverySeries[i])), FromText(result.series[i]));
+    showCode(fourBands_, result.fourBands);
+    showCode(fiveBands_, result.fiveBands);
+    copy_->setEnabled(problem.isEmpty());
+}
+
+void Kolory::showCode(const CodeView &view, const core::BandCodeResult &code)
+{
+    const QString words = FromText(code.words);
+    // The bands before the tolerance band: the digits and the multiplier.
+    view.drawing->setBands(code.bands, static_cast<int>(view.count) - 1);
+    view.drawing->setVisible(!code.bands.empty());
+    view.drawing->setAccessibleDescription(words);
+    view.drawing->setToolTip(words);
+    ShowResult(*view.words, CodeTitle(view.count), words);
+    ShowResult(*view.rounding, CodeTitle(view.count) + QStringLiteral(", zaokrąglenie"),
+               FromText(code.rounding));
+}
+
+void Kolory::copyResults()
+{
+    const core::Text text =
+        core::ResultsAsText(input(), core::ResistorCodeOf(input(), DecimalSeparator()), DecimalSeparator());
+    if (text.empty())
+        return;
+    QGuiApplication::clipboard()->setText(FromText(text));
+    ShowResult(*message_, QStringLiteral("Komunikat"), QStringLiteral("Skopiowano wyniki do schowka."));
+    message_->setPalette(palette());
+}
+
+} // namespace ui
