@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "ui/shared/shared_actions.h"
+#include "ui/shared/window_menu.h"
 #include "ui/toolkit/window_registry.h"
 
 namespace app {
@@ -37,6 +38,8 @@ MainMenu::MainMenu() : Window(ostrelDesign)
     onClick("Command17", [] { ShowWindow("Opornik2"); });
     onClick("Command6", [] { LaunchCalculator(); });
     onClick("Command13", [this] { UnloadWindow(*this); });
+    AddMenuEntry(*this, QString::fromUtf8(windingSheetEntry), windingSheetShortcut,
+                 [] { ShowWindow("karta"); });
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "ui/windows/form1.h"
 #include "ui/windows/info4.h"
 #include "ui/windows/info5.h"
+#include "ui/windows/karta.h"
 #include "ui/windows/nomogram.h"
 #include "ui/windows/opornik2.h"
 #include "ui/windows/oporniki.h"
@@ -24,6 +25,7 @@ void RegisterWindowKinds()
     ui::RegisterWindowKind("oporniki", [] { return new ui::Oporniki; });
     ui::RegisterWindowKind("Opornik2", [] { return new ui::Opornik2; });
     ui::RegisterWindowKind("suwak", [] { return new ui::Suwak; });
+    ui::RegisterWindowKind("karta", [] { return new ui::Karta; });
 }
 
 void StartUp()

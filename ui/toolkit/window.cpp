@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -101,6 +103,17 @@ void Window::tieLabelsToBoxes()
     for (const ControlDesign &row : design_.controls) {
         if (!row.labelledBox.empty())
             label(row.name).setBuddy(&control(row.labelledBox));
+    }
+}
+
+void Window::adoptLaidOutControls()
+{
+    for (QObject *child : children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow() || std::find(stack_.begin(), stack_.end(), w) != stack_.end())
+            continue;
+        stack_.push_back(w);
+        byName_.emplace(w->objectName().toStdString(), w);
     }
 }
 
