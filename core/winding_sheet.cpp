@@ -292,6 +292,14 @@ private:
         const WireNeed need{out.current, diameters_[i], in.wireRow, in.strands};
         if (!problem(i, WindingField::current).empty() || !problem(i, WindingField::diameter).empty())
             return;
+        if (need.row < 0 || need.row > static_cast<int>(WireTable.size())) {
+            out.note = "Nie ma takiego drutu w tabeli";
+            return;
+        }
+        if (need.strands < 0 || need.strands > MaxStrands) {
+            out.note = "Żył może być od 1 do " + std::to_string(MaxStrands);
+            return;
+        }
         if (!need.current && !need.diameter && need.row == 0) {
             problem(i, WindingField::current) = "Wpisz prąd albo średnicę drutu, albo wybierz drut";
             return;

@@ -491,6 +491,16 @@ TEST(WindingSheet, ACurrentNoWireCarriesSaysSoInItsRow)
     EXPECT_FALSE(sheet.windings[1].wire);
     EXPECT_EQ(WindingRemarks(sheet, 1), "Za duży prąd: przy 8 żyłach drutu 2,00 mm najwyżej 49,6 A");
     EXPECT_TRUE(sheet.windings[0].build) << "the primary is still laid";
+
+    // Choices the windings table never offers.
+    texts.uzwojenia[1].current = "3";
+    for (const auto &[row, strands] : {std::pair{60, 0}, {-1, 0}, {0, 9}, {13, -1}}) {
+        texts.uzwojenia[1].wireRow = row;
+        texts.uzwojenia[1].strands = strands;
+        const WindingSheet odd = CalculateWindingSheet(texts, ',');
+        EXPECT_FALSE(odd.windings[1].wire) << row << " " << strands;
+        EXPECT_FALSE(odd.windings[1].note.empty()) << row << " " << strands;
+    }
 }
 
 // Whatever the texts, every figure is finite and not negative, and nothing escapes.

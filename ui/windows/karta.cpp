@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -67,6 +68,11 @@ constexpr std::array<const char *, core::SummaryNames.size()> summaryNames{
     "gruboscUzwojen", "miejsceWOknie", "wypelnienieOkna", "masaMiedzi", "stratyWMiedzi"};
 
 constexpr QRgb problemFrame = 0xD00000;
+
+// The widest text each column of the results is likely to show: a name, whole numbers, figures.
+constexpr std::array<const char *, core::WindingColumns.size()> resultWidest{
+    "Pierwotne 2/2", "00000",  "000,000", "0,000",  "0",      "0000",   "000", "00,00",
+    "000,00",        "0000,0", "0000,0",  "0000,0", "0000,0", "0000,0", "00,0"};
 
 QColor VerdictColour(core::Verdict verdict)
 {
@@ -189,11 +195,11 @@ Karta::Karta() : Window(kartaDesign)
     auto *remove = Button("usun", QStringLiteral("Usuń"), windingsBox);
     auto *up = Button("wGore", QStringLiteral("W górę"), windingsBox);
     auto *down = Button("wDol", QStringLiteral("W dół"), windingsBox);
-    auto *windingButtons = new QVBoxLayout;
+    auto *windingButtons = new QHBoxLayout;
     for (QPushButton *button : {add, remove, up, down})
         windingButtons->addWidget(button);
     windingButtons->addStretch();
-    auto *windingsLayout = new QHBoxLayout(windingsBox);
+    auto *windingsLayout = new QVBoxLayout(windingsBox);
     windingsLayout->addWidget(windingsView_, 1);
     windingsLayout->addLayout(windingButtons);
     connect(windings_, &WindingsModel::windingsChanged, this, &Karta::recalculate);
@@ -223,16 +229,26 @@ Karta::Karta() : Window(kartaDesign)
     resultsView->setObjectName(QStringLiteral("wyniki"));
     resultsView->setAccessibleName(QStringLiteral("Wyniki"));
     resultsView->setModel(results_);
+    resultsView->setItemDelegate(new ResultsDelegate(resultsView));
     resultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultsView->setTabKeyNavigation(false);
     resultsView->verticalHeader()->hide();
-    resultsView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns as wide as their names or their widest likely figure, set once: a figure that changes does not
+    // lay the table out again. Rows as high as a line of text.
+    resultsView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     resultsView->horizontalHeader()->setStretchLastSection(true);
+    for (int c = 0; c < ResultsModel::RemarksColumn; ++c) {
+        const QString widest = QString::fromLatin1(resultWidest[static_cast<std::size_t>(c)]);
+        resultsView->setColumnWidth(c, std::max(resultsView->horizontalHeader()->sectionSizeHint(c),
+                                                resultsView->fontMetrics().horizontalAdvance(widest) + 12));
+    }
+    for (QTableView *view : {windingsView_, resultsView})
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 10);
     auto *summaryForm = new QFormLayout;
     for (std::size_t i = 0; i < core::SummaryNames.size(); ++i) {
         auto *value = new QLabel(resultsBox);
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("00000,00")));
         value->setObjectName(QString::fromLatin1(summaryNames[i]));
-        value->setTextInteractionFlags(::Qt::TextSelectableByMouse);
         summaryForm->addRow(QText(core::SummaryNames[i]) + QLatin1Char(':'), value);
         summary_.push_back(value);
     }
@@ -255,19 +271,21 @@ Karta::Karta() : Window(kartaDesign)
     connect(copy, &QPushButton::clicked, this, &Karta::copyToClipboard);
     connect(pdf, &QPushButton::clicked, this, &Karta::savePdf);
 
-    auto *top = new QHBoxLayout;
-    top->addWidget(coreBox, 0, ::Qt::AlignTop);
-    top->addWidget(mainsBox, 0, ::Qt::AlignTop);
-    top->addWidget(drawingBox, 1);
+    // The fields side by side above the windings, the drawing beside both; the results across the window.
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(copy);
     bottom->addWidget(pdf);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(windingsBox, 2);
-    layout->addWidget(resultsBox, 3);
-    layout->addLayout(bottom);
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(coreBox, 0, 0, ::Qt::AlignTop);
+    layout->addWidget(mainsBox, 0, 1, ::Qt::AlignTop);
+    layout->addWidget(drawingBox, 0, 2, 2, 1);
+    layout->addWidget(windingsBox, 1, 0, 1, 2);
+    layout->addWidget(resultsBox, 2, 0, 1, 3);
+    layout->addLayout(bottom, 3, 0, 1, 3);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(1, 1);
+    layout->setRowStretch(2, 1);
 
     // The Tab key follows the layout: the fields, the windings and their buttons, the results, the buttons.
     std::vector<QWidget *> order(fields_.begin(), fields_.end());
@@ -336,9 +354,11 @@ void Karta::showSummary(char decimalSeparator)
             QStringLiteral("Brak wyniku: popraw pola w czerwonej ramce (ich podpowiedzi mówią dlaczego).");
     verdict_->setText(verdict);
     verdict_->setAccessibleName(QStringLiteral("Ocena: ") + verdict);
-    QPalette palette = verdict_->palette();
-    palette.setColor(QPalette::WindowText, VerdictColour(sheet_.verdict));
-    verdict_->setPalette(palette);
+    if (verdict_->palette().color(QPalette::WindowText) != VerdictColour(sheet_.verdict)) {
+        QPalette palette = verdict_->palette();
+        palette.setColor(QPalette::WindowText, VerdictColour(sheet_.verdict));
+        verdict_->setPalette(palette);
+    }
     crossSection_->setAccessibleDescription(verdict);
 }
 
@@ -363,6 +383,8 @@ void Karta::savePdf()
         printout.fields.emplace_back(QString::fromUtf8(fieldRows[i].label), fields_[i]->text());
     for (int c = 0; c < windings_->columnCount(); ++c)
         printout.windingHeaders << windings_->headerData(c, ::Qt::Horizontal, ::Qt::DisplayRole).toString();
+    printout.windingTextColumns = {WindingsModel::Name, WindingsModel::Role, WindingsModel::Wire,
+                                   WindingsModel::Strands};
     for (int r = 0; r < windings_->rowCount(); ++r) {
         QStringList row;
         for (int c = 0; c < windings_->columnCount(); ++c)

@@ -1,7 +1,6 @@
 #include "ui/windows/karta_cross_section.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <array>
@@ -36,17 +35,19 @@ std::vector<KeyItem> LayKey(const QStringList &names, const QFontMetricsF &metri
                             double &height)
 {
     std::vector<KeyItem> items;
-    const double line = metrics.height() + 2;
-    const double side = metrics.ascent() - 1;
+    const double line = metrics.height() * 1.2;
+    const double side = metrics.ascent() * 0.9;
+    const double gap = metrics.height();
     double x = 0, y = 0;
     for (const QString &name : names) {
-        const double itemWidth = side + 4 + metrics.horizontalAdvance(name) + 12;
+        const double itemWidth = side + side / 2 + metrics.horizontalAdvance(name) + gap;
         if (x > 0 && x + itemWidth > width) {
             x = 0;
             y += line;
         }
         items.push_back({QRectF(x, y + (line - side) / 2, side, side),
-                         QPointF(x + side + 4, y + 1 + metrics.ascent()), name});
+                         QPointF(x + side * 1.5, y + (line - metrics.height()) / 2 + metrics.ascent()),
+                         name});
         x += itemWidth;
     }
     height = names.isEmpty() ? 0 : y + line;
@@ -59,9 +60,8 @@ void PaintCrossSection(QPainter &painter, const QRectF &area, const core::Windin
                        const QStringList &names)
 {
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(area);
-    const QFontMetricsF metrics(painter.font());
+    const QFontMetricsF metrics(painter.font(), painter.device());
 
     double keyHeight = 0;
     const std::vector<KeyItem> key = LayKey(names, metrics, area.width(), keyHeight);
@@ -72,7 +72,9 @@ void PaintCrossSection(QPainter &painter, const QRectF &area, const core::Windin
         painter.drawRect(key[i].swatch.translated(at));
         painter.drawText(key[i].text + at, key[i].name);
     }
-    const QRectF picture = area.adjusted(0, 0, 0, -(keyHeight > 0 ? keyHeight + 6 : 0));
+    // One pixel short on the right and at the bottom, where the outline of the core is drawn.
+    const QRectF picture =
+        area.adjusted(0, 0, -1, -1 - (keyHeight > 0 ? keyHeight + metrics.height() / 2 : 0));
 
     if (!sheet.tongue || !sheet.windowHeight || !sheet.windowWidth) {
         painter.setPen(QColor::fromRgb(coreEdge));
@@ -141,6 +143,8 @@ void PaintCrossSection(QPainter &painter, const QRectF &area, const core::Windin
 CrossSection::CrossSection(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // It paints every pixel of its own: the group round it is not painted again on every edit.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CrossSection::setSheet(const core::WindingSheet &sheet, const QStringList &names)
@@ -158,6 +162,7 @@ QSize CrossSection::sizeHint() const
 void CrossSection::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     PaintCrossSection(painter, QRectF(rect()).adjusted(4, 4, -4, -4), sheet_, names_);
 }
 

@@ -59,17 +59,37 @@ public:
         return height;
     }
 
-    // A table with wrapped headers; each column as wide as its widest cell or its longest header word.
-    void table(const QStringList &headers, const std::vector<QStringList> &rows, const QFont &font)
+    // Lines of label and value, the values in a column of their own.
+    void pairs(const std::vector<std::pair<QString, QString>> &lines, const QFont &font)
     {
-        painter_.setFont(font);
         const QFontMetricsF metrics(font, &writer_);
+        double labels = 0;
+        for (const auto &[label, value] : lines)
+            labels = std::max(labels, metrics.horizontalAdvance(label + QLatin1Char(':')));
+        painter_.setFont(font);
+        for (const auto &[label, value] : lines) {
+            makeRoom(metrics.height());
+            painter_.drawText(QPointF(0, y_ + metrics.ascent()), label + QLatin1Char(':'));
+            painter_.drawText(QPointF(labels + mm(2), y_ + metrics.ascent()), value);
+            y_ += metrics.height();
+        }
+    }
+
+    // A table with wrapped headers; each column as wide as its widest cell or its longest header word. The
+    // columns named in `left` are aligned to the left, the others (figures) to the right.
+    void table(const QStringList &headers, const std::vector<QStringList> &rows, const QFont &font,
+               const std::vector<int> &left)
+    {
+        QFont bold = font;
+        bold.setBold(true);
+        const QFontMetricsF metrics(font, &writer_);
+        const QFontMetricsF headerMetrics(bold, &writer_);
         const double pad = mm(1);
         std::vector<double> widths(static_cast<std::size_t>(headers.size()), 0);
         for (qsizetype c = 0; c < headers.size(); ++c) {
             double w = 0;
             for (const QString &word : headers[c].split(QLatin1Char(' ')))
-                w = std::max(w, metrics.horizontalAdvance(word));
+                w = std::max(w, headerMetrics.horizontalAdvance(word));
             for (const QStringList &row : rows)
                 w = std::max(w, metrics.horizontalAdvance(row.value(c)));
             widths[static_cast<std::size_t>(c)] = w + 2 * pad;
@@ -79,16 +99,14 @@ public:
             total += w;
         const double stretch = width() / std::max(total, 1.0);
         for (double &w : widths)
-            w *= stretch > 1 ? std::min(stretch, 1.6) : stretch;
+            w *= std::min(stretch, 1.6);
 
-        double headerHeight = metrics.height();
-        for (qsizetype c = 0; c < headers.size(); ++c)
-            headerHeight =
-                std::max(headerHeight,
-                         metrics
-                             .boundingRect(QRectF(0, 0, widths[static_cast<std::size_t>(c)] - 2 * pad, 1e6),
-                                           Qt::TextWordWrap, headers[c])
-                             .height());
+        double headerHeight = headerMetrics.height();
+        for (qsizetype c = 0; c < headers.size(); ++c) {
+            const QRectF room(0, 0, widths[static_cast<std::size_t>(c)] - 2 * pad, 1e6);
+            headerHeight = std::max(headerHeight,
+                                    headerMetrics.boundingRect(room, Qt::TextWordWrap, headers[c]).height());
+        }
         const double rowHeight = metrics.height() + pad;
         makeRoom(headerHeight + 2 * pad +
                  rowHeight * static_cast<double>(std::min<std::size_t>(rows.size(), 3)));
@@ -101,16 +119,15 @@ public:
                 painter_.setPen(QColor(0xB0, 0xB0, 0xB0));
                 painter_.drawRect(cell);
                 painter_.setPen(Qt::black);
+                const bool toLeft = std::find(left.begin(), left.end(), c) != left.end();
                 const int alignment =
                     header ? int(Qt::AlignCenter) | int(Qt::TextWordWrap)
-                           : int(c == 0 ? Qt::AlignLeft : Qt::AlignRight) | int(Qt::AlignVCenter);
+                           : int(toLeft ? Qt::AlignLeft : Qt::AlignRight) | int(Qt::AlignVCenter);
                 painter_.drawText(cell.adjusted(pad, 0, -pad, 0), alignment, cells.value(c));
                 x += w;
             }
             y_ += height;
         };
-        QFont bold = font;
-        bold.setBold(true);
         painter_.setFont(bold);
         drawRow(headers, headerHeight + 2 * pad, true);
         painter_.setFont(font);
@@ -158,21 +175,21 @@ bool WriteSheetPdf(const QString &fileName, const SheetPrintout &printout)
                       QRectF(page.width() - page.mm(DrawingWidthMm), top, page.mm(DrawingWidthMm),
                              page.mm(DrawingHeightMm)),
                       printout.sheet, printout.names);
-    for (const auto &[label, value] : printout.fields)
-        page.line(label + QStringLiteral(": ") + value, text);
+    page.pairs(printout.fields, text);
     page.advance(std::max(0.0, top + page.mm(DrawingHeightMm) - page.y()) + page.mm(3));
 
     page.line(QStringLiteral("Uzwojenia (od kolumny na zewnątrz)"), heading);
-    page.table(printout.windingHeaders, printout.windings, text);
+    page.advance(page.mm(1));
+    page.table(printout.windingHeaders, printout.windings, text, printout.windingTextColumns);
     page.advance(page.mm(3));
 
     page.line(QStringLiteral("Wyniki"), heading);
-    page.table(printout.resultHeaders, printout.results, PrintFont(7.5));
+    page.advance(page.mm(1));
+    page.table(printout.resultHeaders, printout.results, PrintFont(7.5), {0});
     for (const QString &remark : printout.remarks)
         page.line(remark, text);
     page.advance(page.mm(2));
-    for (const auto &[name, value] : printout.summary)
-        page.line(name + QStringLiteral(": ") + value, text);
+    page.pairs(printout.summary, text);
     page.line(printout.verdict, heading);
     return painter.end();
 }

@@ -17,6 +17,7 @@ struct SheetPrintout
     std::vector<std::pair<QString, QString>> fields; // label, text
     QStringList windingHeaders;
     std::vector<QStringList> windings;
+    std::vector<int> windingTextColumns; // the columns of the windings that hold words, not figures
     QStringList resultHeaders;
     std::vector<QStringList> results;
     QStringList remarks;

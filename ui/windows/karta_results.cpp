@@ -1,5 +1,7 @@
 #include "ui/windows/karta_results.h"
 
+#include <QPainter>
+
 #include <cstdlib>
 
 namespace ui {
@@ -34,9 +36,15 @@ void ResultsModel::show(const core::WindingSheetTexts &texts, const core::Windin
         rows.push_back(
             {core::WindingRowTexts(texts, sheet, i, decimalSeparator), core::WindingRemarks(sheet, i)});
     if (rows.size() == rows_.size()) {
-        rows_ = std::move(rows);
-        if (!rows_.empty())
-            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+        // Only the rows whose texts changed are drawn again.
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (rows[r].figures == rows_[r].figures && rows[r].remarks == rows_[r].remarks)
+                continue;
+            rows_[r] = std::move(rows[r]);
+            const int row = static_cast<int>(r);
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1),
+                             {Qt::DisplayRole, Qt::ToolTipRole});
+        }
         return;
     }
     beginResetModel();
@@ -86,6 +94,40 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
         return InTwoLines(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     return {};
+}
+
+void ResultsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const
+{
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group =
+        option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    if (selected)
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return;
+    const int margin =
+        option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1 : 3;
+    const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+    const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    if (laidOut_.size() > 4096)
+        laidOut_.clear();
+    auto found = laidOut_.find(text);
+    if (found == laidOut_.end()) {
+        found = laidOut_.insert(text, QStaticText(text));
+        found->setTextFormat(Qt::PlainText);
+        found->prepare(QTransform(), option.font);
+    }
+    const QSizeF size = found->size();
+    const double x = alignment & Qt::AlignRight ? room.right() + 1 - size.width() : room.left();
+    const double y = room.top() + (room.height() - size.height()) / 2;
+    painter->save();
+    painter->setClipRect(room);
+    painter->setFont(option.font);
+    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawStaticText(QPointF(x, y), *found);
+    painter->restore();
 }
 
 } // namespace ui

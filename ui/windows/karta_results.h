@@ -3,6 +3,9 @@
 #include "core/winding_sheet_texts.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 
 #include <vector>
 
@@ -33,6 +36,22 @@ private:
         core::Text remarks;
     };
     std::vector<Row> rows_;
+};
+
+// Draws a results cell as one line of plain text (figures do not wrap and need no eliding), the way that
+// keeps up with every keystroke.
+class ResultsDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    // The texts laid out once: a sheet shows the same figures again and again as the user types.
+    mutable QHash<QString, QStaticText> laidOut_;
 };
 
 } // namespace ui
