@@ -39,6 +39,8 @@ MainMenu::MainMenu() : Window(ostrelDesign)
     onClick("Command6", [] { LaunchCalculator(); });
     onClick("Command13", [this] { UnloadWindow(*this); });
     AddMenuEntry(*this, QString::fromUtf8(colourCodeEntry), colourCodeShortcut, [] { ShowWindow("kolory"); });
+    AddMenuEntry(*this, QString::fromUtf8(windingSheetEntry), windingSheetShortcut,
+                 [] { ShowWindow("karta"); });
 }
 
 } // namespace app

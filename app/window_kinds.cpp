@@ -6,6 +6,7 @@
 #include "ui/windows/info4.h"
 #include "ui/windows/info5.h"
 #include "ui/windows/kolory.h"
+#include "ui/windows/karta.h"
 #include "ui/windows/nomogram.h"
 #include "ui/windows/opornik2.h"
 #include "ui/windows/oporniki.h"
@@ -26,6 +27,7 @@ void RegisterWindowKinds()
     ui::RegisterWindowKind("Opornik2", [] { return new ui::Opornik2; });
     ui::RegisterWindowKind("suwak", [] { return new ui::Suwak; });
     ui::RegisterWindowKind("kolory", [] { return new ui::Kolory; });
+    ui::RegisterWindowKind("karta", [] { return new ui::Karta; });
 }
 
 void StartUp()

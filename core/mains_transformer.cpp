@@ -5,6 +5,14 @@
 
 namespace core {
 
+Integer SecondaryTurns(const CalcValue &voltage, const CalcValue &turnsPerVolt, const CalcValue &percentage)
+{
+    const CalcValue a = voltage * turnsPerVolt;
+    const CalcValue b = a * percentage;
+    const CalcValue c = b / CalcValue(Integer{100});
+    return RoundToInteger(a + c);
+}
+
 void CalculateMainsTransformer(MainsTransformerTexts &texts, char decimalSeparator)
 {
     // The core and the power are read afresh wherever a statement uses them; U1 and U2 with ValueOfText.
@@ -62,10 +70,7 @@ void CalculateMainsTransformer(MainsTransformerTexts &texts, char decimalSeparat
 
     // 9. Secondary turns, likewise one statement.
     Guarded([&] {
-        const CalcValue a = CalcValue(U2()) * turnsPerVolt;
-        const CalcValue b = a * secondaryPercentage;
-        const CalcValue c = b / hundred;
-        texts.Text2 = TextOfInteger(RoundToInteger(a + c));
+        texts.Text2 = TextOfInteger(SecondaryTurns(CalcValue(U2()), turnsPerVolt, secondaryPercentage));
     });
 
     // 10. DC voltage after rectification.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calc_value.h"
 #include "core/numeric_text.h"
 
 #include <array>
@@ -91,6 +92,12 @@ inline constexpr std::array<SmallCoreRaise, 3> SmallCoreRaises{{
 inline constexpr std::string_view FullInductionNote = "Dla tej mocy indukcja wynosi 10000 Gausów";
 inline constexpr std::string_view CoreTooSmallNote =
     " Obniżyłeś sobie poziom inteligencji - zajmij się czymś innym kolego!";
+
+// The rule of step 9: the turns of a secondary for its voltage, a := voltage × turns per volt,
+// c := a × percentage ÷ 100, turns := RoundToInteger(a + c), in this order and in CalcValue arithmetic. Fails
+// as its operations do (Overflow beyond the Integer range). The winding sheet gives a secondary its turns
+// from its voltage by the same rule.
+Integer SecondaryTurns(const CalcValue &voltage, const CalcValue &turnsPerVolt, const CalcValue &percentage);
 
 // Runs the ten steps of the calculation on the texts, each a guarded statement. Never fails as a whole;
 // a step that cannot be carried out leaves its box with the text it came in with.

@@ -1,17 +1,23 @@
 // libFuzzer target for every calculation on records of arbitrary texts and scroll values. Checked:
 // nothing escapes a calculation, and every written field is either unchanged, a copy the handler makes of
-// another box, a fixed text of the calculation, or a display text that the display rules can produce.
+// another box, a fixed text of the calculation, or a display text that the display rules can produce; every
+// figure of the winding sheet is finite and not negative, and its clipboard text has one line a winding.
 #include "core/mains_transformer.h"
 #include "core/nomogram.h"
 #include "core/output_transformer.h"
+#include "core/winding_sheet.h"
+#include "core/winding_sheet_openings.h"
+#include "core/winding_sheet_texts.h"
 #include "core/wire_table.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -159,13 +165,62 @@ void FuzzWireTable(FuzzedDataProvider &input, char separator)
     Check(texts.Text4 == core::TextOfInteger(row.turnsPerCm2), "the turns of the row", texts.Text4);
 }
 
+// A figure of the winding sheet: absent, or finite and not negative.
+void CheckFigure(const std::optional<double> &figure, const char *what)
+{
+    Check(!figure || (std::isfinite(*figure) && *figure >= 0), what, figure ? std::to_string(*figure) : "");
+}
+
+void FuzzWindingSheet(FuzzedDataProvider &input, char separator)
+{
+    core::WindingSheetTexts texts;
+    if (input.ConsumeBool()) {
+        core::MainsTransformerTexts mains;
+        for (auto *field : {&mains.wynik, &mains.Text5, &mains.Text1, &mains.VA, &mains.Text7, &mains.Text6,
+                            &mains.Text4, &mains.Text2})
+            *field = input.ConsumeRandomLengthString(24);
+        texts = core::WindingSheetFromMains(mains, separator);
+    }
+    for (auto *field : {&texts.a, &texts.b, &texts.H, &texts.W, &texts.scianka, &texts.izolacjaWarstw,
+                        &texts.izolacjaUzwojen, &texts.U1, &texts.zwojowNaWolt, &texts.procentWtorne})
+        if (input.ConsumeBool())
+            *field = input.ConsumeRandomLengthString(24);
+    for (int n = input.ConsumeIntegralInRange(0, 8); n > 0; --n) {
+        core::WindingTexts winding;
+        winding.role = input.ConsumeBool() ? core::WindingRole::Primary : core::WindingRole::Secondary;
+        for (auto *field :
+             {&winding.name, &winding.turns, &winding.voltage, &winding.current, &winding.diameter})
+            *field = input.ConsumeRandomLengthString(24);
+        winding.wireRow = input.ConsumeIntegralInRange(-1, 60);
+        winding.strands = input.ConsumeIntegralInRange(-1, 9);
+        texts.uzwojenia.push_back(winding);
+    }
+    const core::WindingSheet sheet = core::CalculateWindingSheet(texts, separator);
+    Check(sheet.windings.size() == texts.uzwojenia.size(), "one set of figures a winding", "");
+    for (const core::WindingFigures &w : sheet.windings) {
+        for (const auto *figure : {&w.current, &w.build, &w.distance, &w.meanTurn, &w.length, &w.resistance,
+                                   &w.mass, &w.openVoltage, &w.loadedVoltage, &w.drop})
+            CheckFigure(*figure, "a winding's figure");
+        Check(!w.turns || *w.turns >= 1, "whole turns, at least one", "");
+    }
+    for (const auto *figure :
+         {&sheet.breadth, &sheet.depth, &sheet.totalBuild, &sheet.fill, &sheet.copperMass, &sheet.loss})
+        CheckFigure(*figure, "a figure of the window");
+    const std::string copied = core::ClipboardText(texts, sheet, separator);
+    std::size_t lines = 0;
+    for (const char c : copied)
+        lines += c == '\n';
+    Check(lines == 1 + texts.uzwojenia.size() + core::SummaryNames.size(), "one line a winding", copied);
+    core::VerdictText(texts, sheet, separator);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzedDataProvider input(data, size);
     const char separator = input.ConsumeBool() ? ',' : '.';
-    switch (input.ConsumeIntegralInRange(0, 3)) {
+    switch (input.ConsumeIntegralInRange(0, 4)) {
     case 0:
         FuzzMains(input, separator);
         break;
@@ -175,8 +230,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     case 2:
         FuzzNomogram(input, separator);
         break;
-    default:
+    case 3:
         FuzzWireTable(input, separator);
+        break;
+    default:
+        FuzzWindingSheet(input, separator);
         break;
     }
     return 0;

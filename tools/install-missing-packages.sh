@@ -12,6 +12,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth qt6ct x11-utils
     dpkg-dev lintian man-db
+    poppler-utils
     openbox dbus-daemon at-spi2-core python3-pyatspi
 )
 if [[ "${1:-}" == windows ]]; then

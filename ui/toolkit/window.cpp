@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -109,6 +111,17 @@ void Window::addControl(QWidget &control)
     if (!control.objectName().isEmpty())
         byName_.emplace(control.objectName().toStdString(), &control);
     stack_.push_back(&control);
+}
+
+void Window::adoptLaidOutControls()
+{
+    for (QObject *child : children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow() || std::find(stack_.begin(), stack_.end(), w) != stack_.end())
+            continue;
+        stack_.push_back(w);
+        byName_.emplace(w->objectName().toStdString(), w);
+    }
 }
 
 void Window::focusOnOpen()

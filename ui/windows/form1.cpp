@@ -1,10 +1,13 @@
 #include "ui/windows/form1.h"
 
 #include "core/output_transformer.h"
+#include "core/winding_sheet_openings.h"
 #include "ui/shared/decimal_separator.h"
 #include "ui/shared/input_boxes.h"
 #include "ui/shared/shared_actions.h"
+#include "ui/shared/window_menu.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/karta.h"
 
 namespace ui {
 
@@ -118,6 +121,8 @@ Form1::Form1() : Window(form1Design)
     onClick("Command2", [] { LaunchCalculator(); });
     onClick("Command1", [] { ShowWireTable(); });
     onClick("POMOC", [] { ShowWindow("info5"); });
+    AddMenuEntry(*this, QString::fromUtf8(windingSheetEntry), windingSheetShortcut,
+                 [this] { openWindingSheet(); });
 }
 
 // "OBLICZ": the calculation on the thirteen boxes. The results of the previous click are in the record, so a
@@ -127,6 +132,12 @@ void Form1::calculate()
     auto texts = ReadTexts(*this, form1Boxes);
     core::CalculateOutputTransformer(texts, DecimalSeparator());
     WriteTexts(*this, form1Boxes, texts);
+}
+
+// "Karta nawijania…": the winding sheet, filled from the boxes as they stand.
+void Form1::openWindingSheet()
+{
+    ShowWindingSheet(core::WindingSheetFromOutput(ReadTexts(*this, form1Boxes), DecimalSeparator()));
 }
 
 } // namespace ui

@@ -1,10 +1,13 @@
 #include "ui/windows/trafos.h"
 
 #include "core/mains_transformer.h"
+#include "core/winding_sheet_openings.h"
 #include "ui/shared/decimal_separator.h"
 #include "ui/shared/input_boxes.h"
 #include "ui/shared/shared_actions.h"
+#include "ui/shared/window_menu.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/karta.h"
 
 namespace ui {
 
@@ -96,6 +99,8 @@ Trafos::Trafos() : Window(trafosDesign)
     onClick("Command4", [] { ShowWireTable(); });
     onClick("Command5", [] { LaunchCalculator(); });
     EmptyOnClick(*this, {"wynik", "Text5"});
+    AddMenuEntry(*this, QString::fromUtf8(windingSheetEntry), windingSheetShortcut,
+                 [this] { openWindingSheet(); });
 }
 
 // "Oblicz ": the calculation on the boxes' current texts; the eight fields it writes go back to their boxes.
@@ -104,6 +109,12 @@ void Trafos::calculate()
     auto texts = ReadTexts(*this, trafosBoxes);
     core::CalculateMainsTransformer(texts, DecimalSeparator());
     WriteTexts(*this, trafosBoxes, texts);
+}
+
+// "Karta nawijania…": the winding sheet, filled from the boxes as they stand.
+void Trafos::openWindingSheet()
+{
+    ShowWindingSheet(core::WindingSheetFromMains(ReadTexts(*this, trafosBoxes), DecimalSeparator()));
 }
 
 } // namespace ui

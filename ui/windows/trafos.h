@@ -23,6 +23,7 @@ public:
 
 private:
     void calculate();
+    void openWindingSheet();
 };
 
 } // namespace ui

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/winding_sheet.h"
+#include "ui/toolkit/window.h"
+
+#include <QLineEdit>
+
+#include <vector>
+
+class QLabel;
+class QTableView;
+
+// The winding sheet "Karta nawijania": from the turns of each winding to a winding that fits the core's
+// window. A window of our own, laid out by Qt: the fields of the core, the bobbin and the mains, the windings
+// table, the results with the summary and the verdict, and the cross-section drawing; every edit computes
+// the sheet again. "Kopiuj" puts it on the clipboard, "Zapisz PDF…" prints it to a file.
+namespace ui {
+
+class CrossSection;
+class ResultsModel;
+class WindingsModel;
+
+extern const WindowDesign kartaDesign;
+
+// A field that says when it cannot be used: a red frame, and the reason as its tooltip and its accessible
+// description.
+class CheckedField : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+    void setProblem(const QString &problem);
+    const QString &problem() const { return problem_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString problem_;
+};
+
+class Karta : public Window
+{
+    Q_OBJECT
+
+public:
+    Karta();
+
+    // Puts the texts into the fields and the windings table, and computes the sheet.
+    void fill(const core::WindingSheetTexts &texts);
+
+    const core::WindingSheetTexts &texts() const { return texts_; }
+    const core::WindingSheet &sheet() const { return sheet_; }
+
+protected:
+    void load() override;
+
+private:
+    void recalculate();
+    core::WindingSheetTexts readTexts() const;
+    void showSummary(char decimalSeparator);
+    void copyToClipboard();
+    void savePdf();
+
+    std::vector<CheckedField *> fields_; // in the order of core::SheetField
+    WindingsModel *windings_ = nullptr;
+    QTableView *windingsView_ = nullptr;
+    ResultsModel *results_ = nullptr;
+    std::vector<QLabel *> summary_;
+    QLabel *verdict_ = nullptr;
+    CrossSection *crossSection_ = nullptr;
+    bool filling_ = false;
+    core::WindingSheetTexts texts_;
+    core::WindingSheet sheet_;
+};
+
+// Shows the winding sheet, filled with the texts and brought to the front; the sheet that is open is filled
+// anew.
+void ShowWindingSheet(const core::WindingSheetTexts &texts);
+
+} // namespace ui
