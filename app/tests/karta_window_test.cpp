@@ -327,14 +327,24 @@ private slots:
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                // the dialog takes the folder of a selected file in its own time: answer once it has
+                if (dialog->selectedFiles().value(0) != file) {
+                    dialog->selectFile(file);
+                    return;
+                }
                 answer.stop();
-                dialog->selectFile(file);
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
         });
         answer.start(20);
         press("zapiszPdf");
-        QVERIFY(QFile::exists(file + QStringLiteral(".pdf")));
+        QFile pdf(file + QStringLiteral(".pdf"));
+        QVERIFY2(pdf.open(QIODevice::ReadOnly),
+                 qPrintable(pdf.fileName() + QLatin1Char(' ') + pdf.errorString()));
+        QVERIFY(pdf.read(5) == "%PDF-");
+#ifdef Q_OS_WIN
+        QSKIP("the text of the page is read with Debian's pdftotext, on Linux");
+#endif
 
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"),

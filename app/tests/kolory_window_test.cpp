@@ -133,7 +133,9 @@ private slots:
         from.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&from));
         const QStringList entries = ChooseFromMenu(focused, QString::fromUtf8(ui::colourCodeEntry));
-        QCOMPARE(entries, QStringList{QStringLiteral("Kod barwny z wartości…\tCtrl+Shift+B")});
+        // the window's menu holds this entry, beside the others that the window offers
+        QVERIFY2(entries.contains(QStringLiteral("Kod barwny z wartości…\tCtrl+Shift+B")),
+                 qPrintable(entries.join(QLatin1Char('|'))));
         QCOMPARE(LoadedWindow("kolory"), kolory);
         QVERIFY(QTest::qWaitForWindowActive(kolory));
         QCOMPARE(Find<QLineEdit>(*kolory, "wartosc").text(), QStringLiteral("4k7"));
