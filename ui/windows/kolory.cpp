@@ -214,8 +214,9 @@ void Kolory::showCode(const CodeView &view, const core::BandCodeResult &code)
 
 void Kolory::copyResults()
 {
-    const core::Text text =
-        core::ResultsAsText(input(), core::ResistorCodeOf(input(), DecimalSeparator()), DecimalSeparator());
+    const char separator = DecimalSeparator();
+    const core::ResistorCodeInput typed = input();
+    const core::Text text = core::ResultsAsText(typed, core::ResistorCodeOf(typed, separator), separator);
     if (text.empty())
         return;
     QGuiApplication::clipboard()->setText(FromText(text));
