@@ -242,6 +242,8 @@ private slots:
         } else {
             QCOMPARE(result(1, "Zwoje"), QStringLiteral("130"));
             QCOMPARE(remarks(1), QStringLiteral("zwoje zaokrąglone z 129.680468845544"));
+            QCOMPARE(view("uzwojenia").model()->index(1, 2).data(Qt::ToolTipRole).toString(),
+                     QStringLiteral("zaokrąglone z 129.680468845544"));
         }
         QCOMPARE(summary("stratyWMiedzi"), QStringLiteral("—"));
     }

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -66,8 +67,6 @@ constexpr std::size_t coreFieldCount = 7;
 // The summary's values, named as their lines of the clipboard text are.
 constexpr std::array<const char *, core::SummaryNames.size()> summaryNames{
     "gruboscUzwojen", "miejsceWOknie", "wypelnienieOkna", "masaMiedzi", "stratyWMiedzi"};
-
-constexpr QRgb problemFrame = 0xD00000;
 
 // The widest text each column of the results is likely to show: a name, whole numbers, figures.
 constexpr std::array<const char *, core::WindingColumns.size()> resultWidest{
@@ -117,26 +116,6 @@ QStringList WindingNames(const Texts &texts)
 }
 
 } // namespace
-
-void CheckedField::setProblem(const QString &problem)
-{
-    if (problem == problem_)
-        return;
-    problem_ = problem;
-    setToolTip(problem);
-    setAccessibleDescription(problem);
-    update();
-}
-
-void CheckedField::paintEvent(QPaintEvent *event)
-{
-    QLineEdit::paintEvent(event);
-    if (problem_.isEmpty())
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(QColor::fromRgb(problemFrame), 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-}
 
 Karta::Karta() : Window(kartaDesign)
 {
@@ -294,6 +273,13 @@ Karta::Karta() : Window(kartaDesign)
         setTabOrder(order[i - 1], order[i]);
 
     adoptLaidOutControls();
+
+    // The first size is the design's, within the screen's free area where that is smaller.
+    if (const QScreen *screen = this->screen()) {
+        const QSize area = screen->availableGeometry().size() * 9 / 10;
+        resize(std::max(std::min(width(), area.width()), minimumSizeHint().width()),
+               std::max(std::min(height(), area.height()), minimumSizeHint().height()));
+    }
 }
 
 void Karta::load()

@@ -2,8 +2,7 @@
 
 #include "core/winding_sheet.h"
 #include "ui/toolkit/window.h"
-
-#include <QLineEdit>
+#include "ui/windows/karta_field.h"
 
 #include <vector>
 
@@ -21,24 +20,6 @@ class ResultsModel;
 class WindingsModel;
 
 extern const WindowDesign kartaDesign;
-
-// A field that says when it cannot be used: a red frame, and the reason as its tooltip and its accessible
-// description.
-class CheckedField : public QLineEdit
-{
-    Q_OBJECT
-
-public:
-    using QLineEdit::QLineEdit;
-    void setProblem(const QString &problem);
-    const QString &problem() const { return problem_; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString problem_;
-};
 
 class Karta : public Window
 {

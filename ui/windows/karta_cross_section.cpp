@@ -79,7 +79,7 @@ void PaintCrossSection(QPainter &painter, const QRectF &area, const core::Windin
     if (!sheet.tongue || !sheet.windowHeight || !sheet.windowWidth) {
         painter.setPen(QColor::fromRgb(coreEdge));
         painter.drawText(picture, Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Podaj wymiary rdzenia i okna, a pokażę przekrój."));
+                         QStringLiteral("Przekrój pojawi się, gdy podasz wymiary rdzenia i okna."));
         painter.restore();
         return;
     }
@@ -162,8 +162,10 @@ QSize CrossSection::sizeHint() const
 void CrossSection::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    PaintCrossSection(painter, QRectF(rect()).adjusted(4, 4, -4, -4), sheet_, names_);
+    painter.fillRect(rect(), palette().color(QPalette::Base)); // a sheet of paper, as the PDF prints it
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    PaintCrossSection(painter, QRectF(rect()).adjusted(6, 6, -6, -6), sheet_, names_);
 }
 
 } // namespace ui

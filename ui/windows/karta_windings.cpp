@@ -2,6 +2,7 @@
 
 #include "core/wire_table.h"
 #include "ui/shared/decimal_separator.h"
+#include "ui/windows/karta_field.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -128,7 +129,7 @@ void WindingsModel::setWindings(std::vector<WindingTexts> windings)
 {
     beginResetModel();
     windings_ = std::move(windings);
-    problems_.assign(windings_.size(), std::vector<QString>(ColumnCount));
+    cells_.assign(windings_.size(), std::vector<CellRemarks>(ColumnCount));
     endResetModel();
 }
 
@@ -137,12 +138,19 @@ void WindingsModel::setProblems(const core::WindingSheet &sheet)
     bool changed = false;
     for (std::size_t row = 0; row < windings_.size() && row < sheet.windings.size(); ++row) {
         for (std::size_t field = 0; field < core::WindingFieldCount; ++field) {
-            QString &cell = problems_[row][static_cast<std::size_t>(problemColumns[field])];
+            QString &cell = cells_[row][static_cast<std::size_t>(problemColumns[field])].problem;
             const QString problem = QString::fromStdString(sheet.windings[row].problems[field]);
             if (cell != problem) {
                 cell = problem;
                 changed = true;
             }
+        }
+        // Turns that are not as typed say how they came about, beside them.
+        QString &note = cells_[row][Turns].note;
+        const QString turnsNote = QString::fromStdString(sheet.windings[row].turnsNote);
+        if (note != turnsNote) {
+            note = turnsNote;
+            changed = true;
         }
     }
     if (changed && !windings_.empty())
@@ -157,7 +165,7 @@ int WindingsModel::addWinding(int after)
     WindingTexts winding;
     winding.name = "Uzwojenie " + std::to_string(windings_.size() + 1);
     windings_.insert(windings_.begin() + row, winding);
-    problems_.insert(problems_.begin() + row, std::vector<QString>(ColumnCount));
+    cells_.insert(cells_.begin() + row, std::vector<CellRemarks>(ColumnCount));
     endInsertRows();
     return row;
 }
@@ -168,7 +176,7 @@ void WindingsModel::removeWinding(int row)
         return;
     beginRemoveRows({}, row, row);
     windings_.erase(windings_.begin() + row);
-    problems_.erase(problems_.begin() + row);
+    cells_.erase(cells_.begin() + row);
     endRemoveRows();
 }
 
@@ -180,7 +188,7 @@ int WindingsModel::moveWinding(int row, int step)
     // Qt names the place before which the row goes: one further when moving down.
     beginMoveRows({}, row, row, {}, step > 0 ? to + 1 : to);
     std::swap(windings_[static_cast<std::size_t>(row)], windings_[static_cast<std::size_t>(to)]);
-    std::swap(problems_[static_cast<std::size_t>(row)], problems_[static_cast<std::size_t>(to)]);
+    std::swap(cells_[static_cast<std::size_t>(row)], cells_[static_cast<std::size_t>(to)]);
     endMoveRows();
     return to;
 }
@@ -201,12 +209,15 @@ QVariant WindingsModel::data(const QModelIndex &index, int role) const
         return {};
     const auto row = static_cast<std::size_t>(index.row());
     const WindingTexts &winding = windings_[row];
-    const QString &problem = problems_[row][static_cast<std::size_t>(index.column())];
+    const CellRemarks &remarks = cells_[row][static_cast<std::size_t>(index.column())];
     switch (role) {
     case ProblemRole:
+        return remarks.problem.isEmpty() ? QVariant() : QVariant(remarks.problem);
     case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole:
-        return problem.isEmpty() ? QVariant() : QVariant(problem);
+    case Qt::AccessibleDescriptionRole: {
+        const QString &said = remarks.problem.isEmpty() ? remarks.note : remarks.problem;
+        return said.isEmpty() ? QVariant() : QVariant(said);
+    }
     case Qt::DisplayRole:
     case Qt::EditRole:
         if (const auto field = TypedField(index.column()))
@@ -307,7 +318,7 @@ void WindingsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (index.data(WindingsModel::ProblemRole).toString().isEmpty())
         return;
     painter->save();
-    painter->setPen(QPen(QColor(0xD0, 0x00, 0x00), 2));
+    painter->setPen(QPen(QColor::fromRgb(problemFrameColour), 2));
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
     painter->restore();

@@ -16,14 +16,15 @@ class WindingsModel : public QAbstractTableModel
 
 public:
     enum Column { Name, Role, Turns, Voltage, Current, Diameter, Wire, Strands, ColumnCount };
-    // Why a cell cannot be used (a QString), for the red frame; Qt::ToolTipRole says it too.
+    // Why a cell cannot be used (a QString), for the red frame; Qt::ToolTipRole says it too, or else how
+    // the cell's figure came about (turns rounded, or taken from the voltage).
     static constexpr int ProblemRole = Qt::UserRole + 1;
 
     explicit WindingsModel(QObject *parent = nullptr);
 
     const std::vector<core::WindingTexts> &windings() const { return windings_; }
     void setWindings(std::vector<core::WindingTexts> windings);
-    // The problems of the typed cells, from the sheet's figures.
+    // The problems of the typed cells and the notes on the turns, from the sheet's figures.
     void setProblems(const core::WindingSheet &sheet);
 
     // A new secondary after the given row (at the end when there is none); gives its row.
@@ -51,7 +52,13 @@ signals:
 
 private:
     std::vector<core::WindingTexts> windings_;
-    std::vector<std::vector<QString>> problems_; // a row's problems by column
+    // What the sheet says of a cell: why it cannot be used (a red frame), or how its figure came about.
+    struct CellRemarks
+    {
+        QString problem;
+        QString note;
+    };
+    std::vector<std::vector<CellRemarks>> cells_; // a row's cells by column
 };
 
 // Edits the windings table: a box for typed cells that hands over every keystroke, so that the results

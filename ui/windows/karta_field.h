@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A field of the winding sheet, and the red frame of a field or cell that cannot be used.
+namespace ui {
+
+inline constexpr QRgb problemFrameColour = 0xD00000;
+
+// A field that says when it cannot be used: a red frame, and the reason as its tooltip and its accessible
+// description.
+class CheckedField : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+    void setProblem(const QString &problem);
+    const QString &problem() const { return problem_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString problem_;
+};
+
+} // namespace ui
