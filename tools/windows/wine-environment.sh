@@ -2,7 +2,10 @@
 # inside build-windows/ of this clone (wherever the sourcing script runs), no debugging noise, no offer to
 # install Mono or Gecko, and, for the offscreen platform (which reads fonts from a folder), Wine's own fonts,
 # among them "MS Sans Serif".
-export WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build-windows/wine}"
+if [[ -z ${WINEPREFIX:-} ]]; then
+    WINEPREFIX="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build-windows/wine"
+fi
+export WINEPREFIX
 export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
