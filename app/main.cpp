@@ -12,6 +12,7 @@ int main(int argc, char *argv[])
     if (const std::optional<app::CommandLineAnswer> answer =
             app::AnswerCommandLine(app::ArgumentsOf(argc, argv)))
         return app::Print(*answer);
+    ui::PrepareToolkit();
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QString::fromLatin1(app::ProgramVersion));
     // The desktop entry that the installed program is started from: its name and icon in the task bar.

@@ -12,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    ui::PrepareToolkit();
     QApplication application(argc, argv);
     ui::InitialiseToolkit(application);
     app::RegisterWindowKinds();

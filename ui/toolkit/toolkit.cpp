@@ -32,6 +32,14 @@ void LoadQtTexts(QApplication &application)
 
 } // namespace
 
+void PrepareToolkit()
+{
+#ifdef Q_OS_WIN
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
+
 void InitialiseToolkit(QApplication &application)
 {
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
