@@ -61,6 +61,21 @@ std::vector<const char *> BoxesWrittenBy(const ui::BoxTable<Record> &boxes, ui::
     return names;
 }
 
+// Whether every text box of the window holds the text that its design gives it; each box that does not is
+// named in a warning.
+inline bool ShowsTheDesignTexts(const ui::Window &window)
+{
+    bool shows = true;
+    for (const ui::ControlDesign &row : window.design().controls) {
+        if (row.kind == ui::ControlKind::TextBox && window.text(row.name) != row.text) {
+            qWarning("%s holds \"%s\", designed \"%s\"", row.name.c_str(), window.text(row.name).c_str(),
+                     row.text.c_str());
+            shows = false;
+        }
+    }
+    return shows;
+}
+
 inline void Click(const ui::Window &window, const char *control)
 {
     QTest::mouseClick(&Control(window, control), Qt::LeftButton);
