@@ -14,9 +14,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -115,26 +113,6 @@ inline bool IsCentred(const QWidget &window)
     return std::abs(off.x()) <= slackX && std::abs(off.y()) <= slackY;
 }
 
-inline bool IsRegistered(const char *kind)
-{
-    const auto kinds = ui::RegisteredWindowKinds();
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
-// Registers a window with one box under the kind's name unless the program has that window already.
-inline void StandInFor(const char *kind)
-{
-    static std::map<std::string, ui::WindowDesign> designs;
-    if (IsRegistered(kind))
-        return;
-    designs[kind] = ui::WindowDesign{
-        .name = kind,
-        .place = {3000, 3000, 3000, 1500},
-        .controls = {ui::textBox("Text1", {120, 120, 1500, 375})},
-    };
-    ui::RegisterWindowKind(kind, [kind] { return new ui::Window(designs.at(kind)); });
-}
-
 // The calculators that "Kalkulator" buttons started since CountCalculatorStarts, which starts none.
 inline int calculatorStarts = 0;
 inline void CountCalculatorStarts()
@@ -145,14 +123,13 @@ inline void CountCalculatorStarts()
     };
 }
 
-// Starts the program as a window test needs it: the toolkit, start-up with the main menu, the wire table
-// (or a stand-in) and calculators that are counted, not started. False when a run in the Polish format does
-// not read ',' as its separator, so that it would test the wrong format.
+// Starts the program as a window test needs it: the toolkit, start-up with the main menu and calculators
+// that are counted, not started. False when a run in the Polish format does not read ',' as its separator,
+// so that it would test the wrong format.
 inline bool StartProgram()
 {
     ui::InitialiseToolkit(*qApp);
     app::StartUp();
-    StandInFor("suwak");
     CountCalculatorStarts();
     return !qEnvironmentVariable("LC_ALL").startsWith("pl_PL") || Separator() == QLatin1Char(',');
 }
