@@ -13,23 +13,6 @@ Text RowText(Integer value, char decimalSeparator)
 
 } // namespace
 
-NomogramTexts NomogramDesignTexts()
-{
-    NomogramTexts texts;
-    texts.Text1 = "1";
-    texts.Text2 = "1";
-    texts.Text3 = "32";
-    texts.Text4 = "1";
-    texts.Text5 = "1000";
-    texts.Text6 = "1000";
-    texts.Text7 = "";
-    texts.Text8 = "48";
-    texts.Text9 = "1";
-    texts.Text10 = "1000";
-    texts.Text11 = "1500";
-    return texts;
-}
-
 void NomogramLoadChange(NomogramTexts &texts, int hScroll1Value, char decimalSeparator)
 {
     const auto number = [&](const Text &text) { return NumberFromText(text, decimalSeparator); };

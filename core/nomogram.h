@@ -121,9 +121,6 @@ struct NomogramTexts
     friend bool operator==(const NomogramTexts &, const NomogramTexts &) = default;
 };
 
-// The texts of a freshly shown window: row 1 of both tables with their derived values, Text7 empty.
-NomogramTexts NomogramDesignTexts();
-
 // Change of HScroll1: writes the position carrier, looks up the load row and writes Text8, Text9 and Text7.
 void NomogramLoadChange(NomogramTexts &texts, int hScroll1Value, char decimalSeparator);
 

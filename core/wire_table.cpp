@@ -4,16 +4,6 @@
 
 namespace core {
 
-WireTableTexts WireTableDesignTexts()
-{
-    WireTableTexts texts;
-    texts.Text1 = "Text1";
-    texts.Text2 = "0,08";
-    texts.Text3 = "0,015";
-    texts.Text4 = "8100";
-    return texts;
-}
-
 void WireSliderChange(WireTableTexts &texts, int vScroll1Value, char decimalSeparator)
 {
     const auto carrierHolds = [&](Integer k) {

@@ -93,9 +93,6 @@ struct WireTableTexts
     friend bool operator==(const WireTableTexts &, const WireTableTexts &) = default;
 };
 
-// The texts of a freshly shown window: row 1 with ',' as separator, whatever the regional one.
-WireTableTexts WireTableDesignTexts();
-
 // Change of VScroll1: writes the position carrier, then the current pass and the diameter and turns pass.
 void WireSliderChange(WireTableTexts &texts, int vScroll1Value, char decimalSeparator);
 

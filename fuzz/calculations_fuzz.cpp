@@ -124,7 +124,10 @@ void FuzzOutput(FuzzedDataProvider &input, char separator)
 
 void FuzzNomogram(FuzzedDataProvider &input, char separator)
 {
-    core::NomogramTexts texts = core::NomogramDesignTexts();
+    // Both scroll bars at position 1, then the typed boxes.
+    core::NomogramTexts texts;
+    core::NomogramAnodeChange(texts, 1, separator);
+    core::NomogramLoadChange(texts, 1, separator);
     for (auto *field : {&texts.Text2, &texts.Text3, &texts.Text5, &texts.Text6, &texts.Text7, &texts.Text8,
                         &texts.Text9, &texts.Text10, &texts.Text11})
         if (input.ConsumeBool())
@@ -154,7 +157,7 @@ void FuzzNomogram(FuzzedDataProvider &input, char separator)
 
 void FuzzWireTable(FuzzedDataProvider &input, char separator)
 {
-    core::WireTableTexts texts = core::WireTableDesignTexts();
+    core::WireTableTexts texts;
     texts.Text2 = input.ConsumeRandomLengthString(16);
     const int value = input.ConsumeIntegralInRange(1, 59);
     core::WireSliderChange(texts, value, separator);

@@ -1,5 +1,5 @@
 #include "app/window_kinds.h"
-#include "ui/controls/graphic.h"
+#include "designed_places.h"
 #include "ui/toolkit/toolkit.h"
 #include "ui/toolkit/window.h"
 #include "ui/toolkit/window_registry.h"
@@ -17,7 +17,7 @@ using namespace ui;
 // No caption of a button, and none of a label that holds one line only, is wider than its control, in any
 // window of the program: the stand-in for the design font must not clip what the designs fit. CTest runs
 // this at the scale factors 1, 1.25, 1.5 and 2 (QT_SCALE_FACTOR): the rule holds at each, and every control
-// keeps its design place in the window.
+// keeps its design place in the window (designed_places.h).
 class CaptionFitTest : public QObject
 {
     Q_OBJECT
@@ -56,16 +56,25 @@ private slots:
         std::unique_ptr<Window> window(CreateWindow(kind.toStdString()));
         QVERIFY(window);
         window->show();
+        const auto designed = designedPlaces.find(kind.toStdString());
+        const std::size_t places = designed == designedPlaces.end() ? 0 : designed->second.size();
+        QCOMPARE(window->design().controls.size(), places);
+        if (designed == designedPlaces.end())
+            return; // laid out by Qt
         QStringList moved;
-        for (const ControlDesign &row : window->design().controls) {
-            auto *control = window->findChild<QWidget *>(QString::fromStdString(row.name));
-            QVERIFY2(control, row.name.c_str());
-            const bool graphic = row.kind == ControlKind::Line || row.kind == ControlKind::Shape;
-            const QRect designed = graphic ? Graphic::AreaOf(row) : PixelRect(row.place);
-            if (control->geometry() != designed)
-                moved << QString::fromStdString(row.name);
-            else if (!window->rect().intersects(control->geometry()) && control->isVisibleTo(window.get()))
-                moved << QString::fromStdString(row.name) + QStringLiteral(" (outside)");
+        for (const auto &[name, place] : designed->second) {
+            const QWidget *control = window->findControl(name);
+            QVERIFY2(control, name);
+            const QRect at = control->geometry();
+            if (at != place)
+                moved << QStringLiteral("%1 (at %2,%3 %4x%5)")
+                             .arg(name)
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(at.width())
+                             .arg(at.height());
+            else if (!window->rect().intersects(at) && control->isVisibleTo(window.get()))
+                moved << QStringLiteral("%1 (outside)").arg(name);
         }
         QVERIFY2(moved.isEmpty(), qPrintable(moved.join(", ")));
     }

@@ -8,6 +8,8 @@
 
 #include <QFontInfo>
 
+#include <map>
+
 using namespace driving;
 using ui::LoadedWindow;
 using ui::Window;

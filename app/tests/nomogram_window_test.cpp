@@ -1,5 +1,4 @@
 #include "app/window_kinds.h"
-#include "core/nomogram.h"
 #include "format_runs.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/toolkit/toolkit.h"
@@ -43,18 +42,7 @@ class NomogramWindowTest : public QObject
     ScrollBar &bar(const char *name) const { return nomogram().scrollBar(name); }
     QString text(const char *box) const { return Text(nomogram(), box); }
 
-    // Whether every box holds its text of the freshly shown window.
-    bool showsTheDesignTexts() const
-    {
-        core::NomogramTexts design = core::NomogramDesignTexts();
-        for (const auto &box : ui::nomogramBoxes) {
-            if (text(box.box) != QString::fromStdString(box.text(design))) {
-                qWarning("%s holds \"%s\"", box.box, qPrintable(text(box.box)));
-                return false;
-            }
-        }
-        return true;
-    }
+    bool showsTheDesignTexts() const { return ShowsTheDesignTexts(nomogram()); }
 
     void clickOn(const char *scrollBar, QStyle::SubControl part)
     {
@@ -106,6 +94,19 @@ private slots:
         QCOMPARE(w.textBox("Text7").palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
         QCOMPARE(w.textBox("Text8").palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
         QVERIFY(!w.windowIcon().isNull());
+    }
+
+    // The design texts are row 1 of both tables: what the scroll bars' handlers write at position 1, but for
+    // the ratio, which only a moved bar writes.
+    void designTextsAreWhatTheHandlersWriteAtPositionOne()
+    {
+        for (const char *name : {"HScroll2", "HScroll1"}) {
+            bar(name).setValue(2);
+            bar(name).setValue(1);
+        }
+        QCOMPARE(text("Text7"), Regional("31.25")); // 1000 ÷ 32
+        nomogram().setText("Text7", "");
+        QVERIFY(showsTheDesignTexts());
     }
 
     // The focus is on HScroll2, so the arrow keys move the lower scroll bar at once.

@@ -5,6 +5,7 @@
 #include "ui/toolkit/toolkit.h"
 #include "ui/toolkit/window.h"
 #include "ui/toolkit/window_registry.h"
+#include "window_driving.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -168,8 +169,8 @@ private slots:
         QVERIFY(!(suwak->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(!suwak->windowIcon().isNull());
 
-        // The design texts whatever the separator, the slider at 1 with the focus.
-        QCOMPARE(BoxTexts(*suwak), (QStringList{"Text1", "0,08", "0,015", "8100"}));
+        // The design texts, the slider at 1 with the focus.
+        QVERIFY(driving::ShowsTheDesignTexts(*suwak));
         QCOMPARE(slider().orientation(), Qt::Vertical);
         QCOMPARE(slider().minimum(), 1);
         QCOMPARE(slider().maximum(), 59);
@@ -271,9 +272,19 @@ private slots:
         QCOMPARE(positions, (QList<int>{2, 3, 2, 3, 2, 1, 1}));
     }
 
+    // The design texts are row 1 as the slider's handler writes it with ',', but for the carrier, which holds
+    // a word until the first step.
+    SEPARATOR_FREE void designTextsAreRowOneWithAComma()
+    {
+        const QStringList opened = BoxTexts(*suwak);
+        QVERIFY(moveTo(Way::ArrowKeys, 2));
+        QVERIFY(moveTo(Way::ArrowKeys, 1));
+        QCOMPARE(BoxTexts(*suwak).mid(1), opened.mid(1));
+        QCOMPARE(BoxTexts(*suwak).front(), QStringLiteral("1"));
+    }
+
     // Every way of moving the slider shows the row of each position it stops at. Until the first step the
-    // boxes keep what the user typed into them, and the design texts are row 1 with ',' whatever the
-    // separator.
+    // boxes keep what the user typed into them, and the design texts show whatever the separator.
     void everyWayOfMovingTheSliderShowsTheRow_data()
     {
         QTest::addColumn<Way>("way");
@@ -285,12 +296,16 @@ private slots:
     void everyWayOfMovingTheSliderShowsTheRow()
     {
         QFETCH(Way, way);
+        QVERIFY(driving::ShowsTheDesignTexts(*suwak));
+        QStringList typed = BoxTexts(*suwak);
         for (const char *box : {"Text2", "Text3", "Text4"}) {
             QTest::mouseClick(&suwak->textBox(box), Qt::LeftButton);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
             QTest::keyClicks(QApplication::focusWidget(), "7");
         }
-        QCOMPARE(BoxTexts(*suwak), (QStringList{"Text1", "0,087", "0,0157", "81007"}));
+        for (qsizetype box = 1; box < typed.size(); ++box)
+            typed[box] += QLatin1Char('7');
+        QCOMPARE(BoxTexts(*suwak), typed);
         slider().setFocus();
         for (const WireRow &row : visitedRows) {
             QVERIFY(moveTo(way, row.position));
@@ -324,7 +339,7 @@ private slots:
 
         suwak = ShowWindow("suwak");
         QVERIFY(QTest::qWaitForWindowActive(suwak));
-        QCOMPARE(BoxTexts(*suwak), (QStringList{"Text1", "0,08", "0,015", "8100"}));
+        QVERIFY(driving::ShowsTheDesignTexts(*suwak));
         QCOMPARE(slider().value(), 1);
         QCOMPARE(QApplication::focusWidget(), &slider());
     }

@@ -14,9 +14,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +59,21 @@ std::vector<const char *> BoxesWrittenBy(const ui::BoxTable<Record> &boxes, ui::
     return names;
 }
 
+// Whether every text box of the window holds the text that its design gives it; each box that does not is
+// named in a warning.
+inline bool ShowsTheDesignTexts(const ui::Window &window)
+{
+    bool shows = true;
+    for (const ui::ControlDesign &row : window.design().controls) {
+        if (row.kind == ui::ControlKind::TextBox && window.text(row.name) != row.text) {
+            qWarning("%s holds \"%s\", designed \"%s\"", row.name.c_str(), window.text(row.name).c_str(),
+                     row.text.c_str());
+            shows = false;
+        }
+    }
+    return shows;
+}
+
 inline void Click(const ui::Window &window, const char *control)
 {
     QTest::mouseClick(&Control(window, control), Qt::LeftButton);
@@ -100,26 +113,6 @@ inline bool IsCentred(const QWidget &window)
     return std::abs(off.x()) <= slackX && std::abs(off.y()) <= slackY;
 }
 
-inline bool IsRegistered(const char *kind)
-{
-    const auto kinds = ui::RegisteredWindowKinds();
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
-// Registers a window with one box under the kind's name unless the program has that window already.
-inline void StandInFor(const char *kind)
-{
-    static std::map<std::string, ui::WindowDesign> designs;
-    if (IsRegistered(kind))
-        return;
-    designs[kind] = ui::WindowDesign{
-        .name = kind,
-        .place = {3000, 3000, 3000, 1500},
-        .controls = {ui::textBox("Text1", {120, 120, 1500, 375})},
-    };
-    ui::RegisterWindowKind(kind, [kind] { return new ui::Window(designs.at(kind)); });
-}
-
 // The calculators that "Kalkulator" buttons started since CountCalculatorStarts, which starts none.
 inline int calculatorStarts = 0;
 inline void CountCalculatorStarts()
@@ -130,14 +123,13 @@ inline void CountCalculatorStarts()
     };
 }
 
-// Starts the program as a window test needs it: the toolkit, start-up with the main menu, the wire table
-// (or a stand-in) and calculators that are counted, not started. False when a run in the Polish format does
-// not read ',' as its separator, so that it would test the wrong format.
+// Starts the program as a window test needs it: the toolkit, start-up with the main menu and calculators
+// that are counted, not started. False when a run in the Polish format does not read ',' as its separator,
+// so that it would test the wrong format.
 inline bool StartProgram()
 {
     ui::InitialiseToolkit(*qApp);
     app::StartUp();
-    StandInFor("suwak");
     CountCalculatorStarts();
     return !qEnvironmentVariable("LC_ALL").startsWith("pl_PL") || Separator() == QLatin1Char(',');
 }

@@ -22,7 +22,6 @@ void PrintTo(const NomogramTexts &t, std::ostream *os)
 namespace {
 
 using core::NomogramAnodeChange;
-using core::NomogramDesignTexts;
 using core::NomogramLoadChange;
 using core::NomogramTexts;
 using core::Text;
@@ -33,31 +32,23 @@ protected:
     char separator() const { return GetParam(); }
     Text regional(const char *text) const { return Regional(text, separator()); }
 
-    // The boxes of a freshly shown window, changed by moves of the scroll bars.
-    NomogramTexts boxes = NomogramDesignTexts();
+    // The boxes with both scroll bars at position 1: row 1 of both tables and the ratio of their turns.
+    NomogramTexts atRowOne() const
+    {
+        NomogramTexts texts;
+        NomogramAnodeChange(texts, 1, separator());
+        NomogramLoadChange(texts, 1, separator());
+        return texts;
+    }
+
+    // The boxes, changed by moves of the scroll bars.
+    NomogramTexts boxes = atRowOne();
     void moveLoad(int value) { NomogramLoadChange(boxes, value, separator()); }
     void moveAnode(int value) { NomogramAnodeChange(boxes, value, separator()); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Separators, Nomogram, ::testing::Values(',', '.'),
                          [](const auto &info) { return info.param == ',' ? "comma" : "point"; });
-
-TEST(NomogramDesign, BoxesShowRowOneOfBothTablesAndNoRatio)
-{
-    NomogramTexts expected;
-    expected.Text1 = "1";
-    expected.Text2 = "1";
-    expected.Text3 = "32";
-    expected.Text4 = "1";
-    expected.Text5 = "1000";
-    expected.Text6 = "1000";
-    expected.Text7 = "";
-    expected.Text8 = "48";
-    expected.Text9 = "1";
-    expected.Text10 = "1000";
-    expected.Text11 = "1500";
-    EXPECT_EQ(NomogramDesignTexts(), expected);
-}
 
 TEST_P(Nomogram, EveryLoadPositionShowsItsRow)
 {
@@ -126,7 +117,7 @@ TEST_P(Nomogram, EveryAnodePositionShowsItsRow)
 TEST_P(Nomogram, LoadMoveWritesItsBoxesAndTheRatio)
 {
     moveLoad(2);
-    NomogramTexts expected = NomogramDesignTexts();
+    NomogramTexts expected = atRowOne();
     expected.Text1 = "2";
     expected.Text2 = "2";
     expected.Text3 = "45";
@@ -139,7 +130,7 @@ TEST_P(Nomogram, LoadMoveWritesItsBoxesAndTheRatio)
 TEST_P(Nomogram, AnodeMoveWritesItsBoxesAndTheRatio)
 {
     moveAnode(2);
-    NomogramTexts expected = NomogramDesignTexts();
+    NomogramTexts expected = atRowOne();
     expected.Text4 = "2";
     expected.Text5 = "1200";
     expected.Text6 = "1080";
@@ -171,8 +162,9 @@ TEST_P(Nomogram, AnodePositionsBeyondTheTableKeepTheLastRow)
 
 TEST_P(Nomogram, AnodeThumbDraggedBeyondTheTableRightAfterOpening)
 {
+    boxes.Text7.clear(); // the window opens without a ratio
+    NomogramTexts expected = boxes;
     moveAnode(50);
-    NomogramTexts expected = NomogramDesignTexts();
     expected.Text4 = "50";
     expected.Text7 = regional("31.25"); // 1000 ÷ 32
     EXPECT_EQ(boxes, expected);
@@ -181,7 +173,7 @@ TEST_P(Nomogram, AnodeThumbDraggedBeyondTheTableRightAfterOpening)
 TEST_P(Nomogram, UnreadableOrZeroLoadTurnsKeepTheRatio)
 {
     for (const char *typed : {"", "0", "trzydzieści"}) {
-        boxes = NomogramDesignTexts();
+        boxes = atRowOne();
         boxes.Text7 = "7";
         boxes.Text3 = typed;
         moveAnode(2);
@@ -215,6 +207,7 @@ TEST_P(Nomogram, UnreadablePositionCarrierLeavesTheLastRow)
 
 TEST_P(Nomogram, HostileTextsAndPositionsNeverEscapeTheHandlers)
 {
+    const NomogramTexts rowOne = atRowOne();
     for (const Text &hostile : HostileTexts()) {
         SCOPED_TRACE(Abbreviated(hostile));
         for (const int position : {INT_MIN, -32769, -1, 0, 1, 35, 36, 70, 71, 32768, INT_MAX}) {
@@ -223,7 +216,7 @@ TEST_P(Nomogram, HostileTextsAndPositionsNeverEscapeTheHandlers)
             ASSERT_NO_THROW(NomogramLoadChange(texts, position, separator()));
             ASSERT_NO_THROW(NomogramAnodeChange(texts, position, separator()));
             for (Text NomogramTexts::*typed : {&NomogramTexts::Text3, &NomogramTexts::Text6}) {
-                NomogramTexts one = NomogramDesignTexts();
+                NomogramTexts one = rowOne;
                 one.*typed = hostile;
                 ASSERT_NO_THROW(NomogramLoadChange(one, position, separator()));
                 ASSERT_NO_THROW(NomogramAnodeChange(one, position, separator()));

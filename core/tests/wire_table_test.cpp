@@ -21,7 +21,6 @@ namespace {
 
 using core::Text;
 using core::WireSliderChange;
-using core::WireTableDesignTexts;
 using core::WireTableTexts;
 
 class WireTable : public ::testing::TestWithParam<char>
@@ -29,8 +28,8 @@ class WireTable : public ::testing::TestWithParam<char>
 protected:
     char separator() const { return GetParam(); }
 
-    // The boxes of a freshly shown window, changed by slider steps.
-    WireTableTexts boxes = WireTableDesignTexts();
+    // The boxes, changed by slider steps.
+    WireTableTexts boxes;
     void moveTo(int position) { WireSliderChange(boxes, position, separator()); }
     WireTableTexts row(int position, const char *diameter, const char *current, const char *turns) const
     {
@@ -41,11 +40,6 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Separators, WireTable, ::testing::Values(',', '.'),
                          [](const auto &info) { return info.param == ',' ? "comma" : "point"; });
-
-TEST(WireTableDesign, BoxesShowRowOneWithDecimalComma)
-{
-    EXPECT_EQ(WireTableDesignTexts(), (WireTableTexts{"Text1", "0,08", "0,015", "8100"}));
-}
 
 TEST_P(WireTable, EveryPositionShowsItsRow)
 {
@@ -107,21 +101,22 @@ TEST_P(WireTable, TypedTextsStayUntilTheNextStep)
 }
 
 // Should the position carrier hold no number, every row's test fails and falls into its Then part, so
-// row 59 stands. The only way there: a slider value beyond the Integer range, which leaves the carrier with
-// its design text.
+// row 59 stands. The only way there: a slider value beyond the Integer range while the carrier holds no
+// number, as it does until the first step (the window opens with a word in it).
 TEST_P(WireTable, UnreadablePositionCarrierLeavesTheLastRow)
 {
+    boxes.Text1 = "pozycja";
     moveTo(INT_MAX);
-    EXPECT_EQ(boxes, (WireTableTexts{"Text1", "2", Regional("6.2", separator()), "21"}));
+    EXPECT_EQ(boxes, (WireTableTexts{"pozycja", "2", Regional("6.2", separator()), "21"}));
 }
 
 TEST_P(WireTable, PositionWithoutARowChangesOnlyTheCarrier)
 {
+    moveTo(5);
     for (const int position : {0, 60, -5}) {
-        boxes = WireTableDesignTexts();
-        moveTo(position);
-        WireTableTexts expected = WireTableDesignTexts();
+        WireTableTexts expected = boxes;
         expected.Text1 = std::to_string(position);
+        moveTo(position);
         EXPECT_EQ(boxes, expected);
     }
 }

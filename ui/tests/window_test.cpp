@@ -485,7 +485,7 @@ private slots:
         PrintOnWindow(*window, {"x"}, LineEnd::End);
         QCOMPARE(window->printPosition(), QPoint(0, metrics.lineSpacing()));
         PrintOnWindow(*window, {PrintItem()}, LineEnd::Continue);
-        PrintOnWindow(*window, {PrintItem(core::CalcValue(core::Double(0.5)), ',')}, LineEnd::Continue);
+        PrintOnWindow(*window, {"0,5"}, LineEnd::Continue);
         QCOMPARE(window->printedTexts().size(), 4u);
         QCOMPARE(window->printedTexts()[1].position, QPoint(metrics.horizontalAdvance("1"), 0));
         QCOMPARE(window->printedTexts()[3].text, QStringLiteral("0,5"));

@@ -7,10 +7,6 @@ namespace ui {
 
 PrintItem::PrintItem(const TextBox &box) : text_(box.text()) {}
 
-PrintItem::PrintItem(const core::CalcValue &value, char decimalSeparator)
-    : text_(QString::fromStdString(core::TextOfValue(value, decimalSeparator)))
-{}
-
 void PrintOnWindow(Window &window, std::initializer_list<PrintItem> items, LineEnd end)
 {
     for (const PrintItem &item : items)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/calc_value.h"
-
 #include <QString>
 
 #include <initializer_list>
@@ -19,7 +17,6 @@ public:
     PrintItem(const TextBox &box);
     PrintItem(QString text) : text_(std::move(text)) {}
     PrintItem(const char *utf8) : text_(QString::fromUtf8(utf8)) {}
-    PrintItem(const core::CalcValue &value, char decimalSeparator);
 
     const QString &text() const { return text_; }
 

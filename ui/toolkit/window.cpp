@@ -53,7 +53,8 @@ Window::Window(const WindowDesign &design) : QWidget(nullptr), design_(design)
     for (const ControlDesign &row : design.controls) {
         QWidget *w = CreateControl(row, *this, controlFont);
         w->raise();
-        byName_.emplace(row.name, w);
+        if (!byName_.emplace(row.name, w).second)
+            qFatal("Window %s has two controls named %s", design.name.c_str(), row.name.c_str());
         if (qobject_cast<Graphic *>(w))
             continue; // drawn in its place, but neither found by the pointer nor listed with the controls
         stack_.push_back(w);

@@ -53,7 +53,9 @@ class Window : public QWidget
     Q_OBJECT
 
 public:
-    // The design must outlive the window (designs are constant tables of their units).
+    // The design must outlive the window (designs are constant tables of their units). A faulty design ends
+    // the program with a message naming the window and the control: two controls of one name, or a tab
+    // order, a focus or a label that names a control the window does not have.
     explicit Window(const WindowDesign &design);
     ~Window() override;
 
