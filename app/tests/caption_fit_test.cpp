@@ -1,5 +1,5 @@
 #include "app/window_kinds.h"
-#include "ui/controls/graphic.h"
+#include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/toolkit.h"
 #include "ui/toolkit/window.h"
 #include "ui/toolkit/window_registry.h"
@@ -60,8 +60,7 @@ private slots:
         for (const ControlDesign &row : window->design().controls) {
             auto *control = window->findChild<QWidget *>(QString::fromStdString(row.name));
             QVERIFY2(control, row.name.c_str());
-            const bool graphic = row.kind == ControlKind::Line || row.kind == ControlKind::Shape;
-            const QRect designed = graphic ? Graphic::AreaOf(row) : PixelRect(row.place);
+            const QRect designed = DesignedArea(row);
             if (control->geometry() != designed)
                 moved << QString::fromStdString(row.name);
             else if (!window->rect().intersects(control->geometry()) && control->isVisibleTo(window.get()))

@@ -1,5 +1,7 @@
 #include "ui/controls/picture_box.h"
 
+#include "ui/controls/accessible_picture_box.h"
+
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -42,6 +44,22 @@ void PictureBox::setPicture(const QPixmap &picture)
 bool PictureBox::hasClick() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+}
+
+Qt::FocusPolicy PictureBox::focusPolicy(bool inTabOrder) const
+{
+    return inTabOrder ? Qt::TabFocus : Qt::NoFocus;
+}
+
+bool PictureBox::bindClick(QObject &receiver, std::function<void()> handler)
+{
+    connect(this, &PictureBox::clicked, &receiver, std::move(handler));
+    return true;
+}
+
+QAccessibleInterface *PictureBox::accessibleInterface()
+{
+    return new AccessiblePictureBox(this);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/toolkit/design_colour.h"
-#include "ui/toolkit/design_font.h"
-#include "ui/toolkit/twips.h"
+#include "ui/design/design_colour.h"
+#include "ui/design/design_font.h"
+#include "ui/design/twips.h"
 
 #include <optional>
 #include <string>
