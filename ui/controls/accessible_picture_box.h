@@ -6,8 +6,9 @@ namespace ui {
 
 class PictureBox;
 
-// A picture box with a Click is pressed like a button; one without is a picture. Qt makes the interface
-// as soon as the box is named, before its window binds the Click, so the role is asked each time.
+// A picture box whose window bound a handler to its Click is pressed like a button; one without is a
+// picture. Qt makes the interface as soon as the box is named, before its window binds the Click, so the
+// role is asked each time.
 class AccessiblePictureBox : public QAccessibleWidget
 {
 public:

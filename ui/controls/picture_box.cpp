@@ -3,7 +3,6 @@
 #include "ui/controls/accessible_picture_box.h"
 
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -41,11 +40,6 @@ void PictureBox::setPicture(const QPixmap &picture)
     update();
 }
 
-bool PictureBox::hasClick() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
-}
-
 Qt::FocusPolicy PictureBox::focusPolicy(bool inTabOrder) const
 {
     return inTabOrder ? Qt::TabFocus : Qt::NoFocus;
@@ -54,6 +48,7 @@ Qt::FocusPolicy PictureBox::focusPolicy(bool inTabOrder) const
 bool PictureBox::bindClick(QObject &receiver, std::function<void()> handler)
 {
     connect(this, &PictureBox::clicked, &receiver, std::move(handler));
+    hasClick_ = true;
     return true;
 }
 

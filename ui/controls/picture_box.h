@@ -26,8 +26,8 @@ public:
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return picture_; }
 
-    // Whether a handler is bound to the Click.
-    bool hasClick() const;
+    // Whether a handler is bound to the Click through bindClick.
+    bool hasClick() const { return hasClick_; }
     // A Click from the keyboard or from assistive technology.
     void click() { emit clicked(); }
 
@@ -48,6 +48,7 @@ protected:
 private:
     QPixmap picture_;
     MouseClick click_;
+    bool hasClick_ = false;
 };
 
 } // namespace ui

@@ -20,7 +20,10 @@ QString FirstLine(const QString &text)
 
 } // namespace
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget *parent, Typing typing) : QLineEdit(parent), locked_(typing == Typing::Locked)
+{
+    setReadOnly(locked_);
+}
 
 void TextBox::setBackColour(const QColor &colour)
 {
@@ -61,7 +64,7 @@ bool TextBox::bindDragStart(QObject &receiver, std::function<void(QPoint)> handl
 
 QAccessibleInterface *TextBox::accessibleInterface()
 {
-    return isReadOnly() ? new AccessibleLockedBox(this) : nullptr;
+    return locked_ ? new AccessibleLockedBox(this) : nullptr;
 }
 
 void TextBox::mousePressEvent(QMouseEvent *event)

@@ -21,7 +21,12 @@ class TextBox : public QLineEdit, public Control
     Q_INTERFACES(ui::Control)
 
 public:
-    explicit TextBox(QWidget *parent = nullptr);
+    // A locked box refuses typing for good, and assistive technology finds it read-only from the start.
+    enum class Typing { Allowed, Locked };
+
+    explicit TextBox(QWidget *parent = nullptr, Typing typing = Typing::Allowed);
+
+    bool isLocked() const { return locked_; }
 
     // BackColor: the background, shown also while the box is disabled or locked.
     void setBackColour(const QColor &colour);
@@ -55,6 +60,7 @@ protected:
 private:
     void pasteFirstLine(QClipboard::Mode mode);
 
+    const bool locked_;
     bool dragsAutomatically_ = false;
     MouseClick click_;
 };

@@ -1,6 +1,7 @@
 #include "ui/toolkit/accessibility.h"
 
 #include "ui/controls/control.h"
+#include "ui/toolkit/automatic_drag.h"
 #include "ui/toolkit/window.h"
 
 #include <QAccessibleWidget>
@@ -14,7 +15,8 @@ bool IsDecoration(QWidget &widget)
     return control && control->isDecoration();
 }
 
-// A window: a frame whose children are its controls, without the lines and shapes.
+// A window: a frame whose children are its controls, without the lines and shapes and without the outline
+// that a drag moves.
 class AccessibleWindow : public QAccessibleWidget
 {
 public:
@@ -39,10 +41,12 @@ public:
 private:
     QList<QWidget *> children() const
     {
+        const auto *window = static_cast<const Window *>(widget());
         QList<QWidget *> controls;
         for (QObject *object : widget()->children()) {
             auto *control = qobject_cast<QWidget *>(object);
-            if (control && !control->isWindow() && !IsDecoration(*control))
+            if (control && !control->isWindow() && !IsDecoration(*control) &&
+                control != window->drag().outline())
                 controls.append(control);
         }
         return controls;

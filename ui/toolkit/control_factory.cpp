@@ -41,10 +41,7 @@ void SetRole(QWidget &w, QPalette::ColorRole role, const DesignColour &colour)
 
 QWidget *CreateTextBox(const ControlDesign &row, QWidget &window)
 {
-    auto *box = new TextBox(&window);
-    // Locked before its text is written: Qt makes the box's accessible interface at the first change and
-    // keeps it, and a locked box needs one of its own (see accessibility.h).
-    box->setReadOnly(row.isLocked);
+    auto *box = new TextBox(&window, row.isLocked ? TextBox::Typing::Locked : TextBox::Typing::Allowed);
     box->setText(QString::fromStdString(row.text));
     box->setCursorPosition(0);
     box->setAlignment(HorizontalAlignment(row.alignment) | Qt::AlignVCenter);
