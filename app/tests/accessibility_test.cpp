@@ -3,10 +3,12 @@
 
 #include "core/wire_table.h"
 #include "ui/controls/graphic.h"
+#include "ui/toolkit/automatic_drag.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -222,13 +224,80 @@ private slots:
         QCOMPARE(Text(*window, qPrintable(box)).trimmed(), reading);
     }
 
-    // The transformer picture of the wire table is a picture, not something to press.
+    // The transformer picture of the wire table is a picture, not something to press, however many listen to
+    // its clicks: only a Click that its window binds makes a picture box a button.
     void picturesWithoutClickAreGraphics()
     {
         const auto window = open("suwak");
+        QSignalSpy clicks(&window->pictureBox("Picture1"), &ui::PictureBox::clicked);
         QAccessibleInterface *node = Node(*window, "Picture1");
         QCOMPARE(node->role(), QAccessible::Graphic);
         QVERIFY(!node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    // A locked box is read-only to assistive technology from the moment it is made, before its text is
+    // written and whenever it is first asked.
+    void lockedBoxIsReadOnlyFromTheStart()
+    {
+        ui::TextBox box(nullptr, ui::TextBox::Typing::Locked);
+        QAccessibleInterface *node = Node(&box);
+        box.setText(QStringLiteral("1092"));
+        QVERIFY(node->state().readOnly);
+        QVERIFY(!node->editableTextInterface());
+        QVERIFY(node->textInterface());
+        QCOMPARE(node->text(QAccessible::Value), QStringLiteral("1092"));
+    }
+
+    // The outline that a drag moves over the window is no control of it.
+    void dragOutlineIsNoControl()
+    {
+        const auto window = open("Opornik2");
+        auto &box = window->textBox("Text1");
+        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(window->drag().isActive());
+        QAccessibleInterface *node = Node(window.get());
+        QCOMPARE(node->childCount(), int(window->controls().size()));
+        for (int i = 0; i < node->childCount(); ++i)
+            QVERIFY(node->child(i)->object() != window->drag().outline());
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    // Every character of a locked box that shows is found where it shows: aligned as the box says, and
+    // scrolled with a text longer than the box, whose start then lies out of sight.
+    void lockedBoxPlacesItsCharactersWhereTheyShow_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("scrolled");
+        QTest::newRow("left, scrolled")
+            << int(Qt::AlignLeft) << "22,3606797749979 / 22,3606797749979" << true;
+        QTest::newRow("left") << int(Qt::AlignLeft) << "1092" << false;
+        QTest::newRow("centred") << int(Qt::AlignHCenter) << "0,25" << false;
+        QTest::newRow("right") << int(Qt::AlignRight) << "470 omów" << false;
+    }
+    void lockedBoxPlacesItsCharactersWhereTheyShow()
+    {
+        QFETCH(int, alignment);
+        QFETCH(QString, text);
+        QFETCH(bool, scrolled);
+        ui::TextBox box(nullptr, ui::TextBox::Typing::Locked);
+        box.setAlignment(Qt::Alignment(alignment) | Qt::AlignVCenter);
+        box.setText(text);
+        box.setFixedSize(80, 24);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setCursorPosition(int(text.size()));
+        QAccessibleTextInterface *characters = Node(&box)->textInterface();
+        const QRect shown(box.mapToGlobal(QPoint(0, 0)), box.size());
+        QCOMPARE(shown.contains(characters->characterRect(0).center()), !scrolled);
+        QVERIFY(shown.contains(characters->characterRect(int(text.size()) - 1).center()));
+        for (int offset = 0; offset < text.size(); ++offset) {
+            const QRect place = characters->characterRect(offset);
+            if (!shown.contains(place.center()))
+                continue;
+            const QPoint leftQuarter(place.left() + place.width() / 4, place.center().y());
+            QCOMPARE(characters->offsetAtPoint(leftQuarter), offset);
+        }
     }
 
     // The slider is known as a position in the table; its description gives the diameter it shows, in the

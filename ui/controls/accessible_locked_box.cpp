@@ -3,7 +3,6 @@
 #include "ui/controls/text_box.h"
 
 #include <QFontMetrics>
-#include <QStyle>
 
 namespace ui {
 
@@ -93,26 +92,20 @@ int AccessibleLockedBox::characterCount() const
     return int(box()->text().size());
 }
 
-// The place of a character on the screen, as the box lays out its one line of text: inside its frame and
-// its margins, aligned as the design says. The short results of a locked box are never scrolled.
+// The place of a character on the screen, measured from the caret as the box shows it: the rectangle the
+// box gives input methods for its caret is centred on it, wherever the alignment, the frame and the
+// scrolling of a long text put it, and the characters lie along the caret's line at their advances.
 QRect AccessibleLockedBox::characterRect(int offset) const
 {
     const QString text = box()->text();
     if (offset < 0 || offset >= text.size())
         return {};
-    const QFontMetrics metrics(box()->font());
-    const int frame = box()->hasFrame() ? box()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-    const QRect line = box()->rect().adjusted(frame + 2, frame + 1, -frame - 2, -frame - 1);
-    const int width = metrics.horizontalAdvance(text);
-    int left = line.left();
-    if (box()->alignment() & Qt::AlignRight)
-        left = line.right() + 1 - width;
-    else if (box()->alignment() & Qt::AlignHCenter)
-        left = line.center().x() - width / 2;
-    const QPoint topLeft(left + metrics.horizontalAdvance(text.left(offset)),
-                         line.top() + (line.height() - metrics.height()) / 2);
-    const QRect inBox(topLeft, QSize(metrics.horizontalAdvance(text.at(offset)), metrics.height()));
-    return inBox.translated(box()->mapToGlobal(QPoint(0, 0)));
+    const QFontMetricsF metrics(box()->font());
+    const QRectF caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    const qreal left = caret.center().x() + metrics.horizontalAdvance(text.left(offset)) -
+                       metrics.horizontalAdvance(text.left(box()->cursorPosition()));
+    const QRectF inBox(left, caret.top(), metrics.horizontalAdvance(text.at(offset)), metrics.height());
+    return inBox.toAlignedRect().translated(box()->mapToGlobal(QPoint(0, 0)));
 }
 
 int AccessibleLockedBox::offsetAtPoint(const QPoint &point) const

@@ -24,6 +24,17 @@ void CommandButton::setBackColour(const QColor &colour)
     update();
 }
 
+Qt::FocusPolicy CommandButton::focusPolicy(bool inTabOrder) const
+{
+    return inTabOrder ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+bool CommandButton::bindClick(QObject &receiver, std::function<void()> handler)
+{
+    connect(this, &QPushButton::clicked, &receiver, std::move(handler));
+    return true;
+}
+
 void CommandButton::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {

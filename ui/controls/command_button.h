@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/control.h"
+
 #include <QPushButton>
 
 class QStyleOptionButton;
@@ -10,9 +12,10 @@ namespace ui {
 // while it has the focus. A button with a back colour of its own draws its face flat in that colour inside
 // a raised border; any other button is drawn by the style. A condensed caption (see condensed_text.h) is
 // squeezed into the room the style gives a caption.
-class CommandButton : public QPushButton
+class CommandButton : public QPushButton, public Control
 {
     Q_OBJECT
+    Q_INTERFACES(ui::Control)
 
 public:
     explicit CommandButton(QWidget *parent = nullptr);
@@ -20,6 +23,10 @@ public:
     // BackColor: the face.
     void setBackColour(const QColor &colour);
     bool hasBackColour() const { return hasBackColour_; }
+
+    // Control: by Tab and by click where listed in the tab order, by click only where not.
+    Qt::FocusPolicy focusPolicy(bool inTabOrder) const override;
+    bool bindClick(QObject &receiver, std::function<void()> handler) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

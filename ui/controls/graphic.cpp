@@ -1,7 +1,5 @@
 #include "ui/controls/graphic.h"
 
-#include "ui/toolkit/twips.h"
-
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,55 +8,52 @@
 namespace ui {
 namespace {
 
-const QColor Black(0, 0, 0);
-
-void PaintLine(QPainter &painter, const ControlDesign &line)
+void PaintLine(QPainter &painter, const GraphicLook &line)
 {
-    QPen pen(line.lineColour.toQColor(Black), std::max(1, line.lineWidth));
+    QPen pen(line.lineColour, std::max(1, line.lineWidth));
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     // Mask pen: the screen colour ANDed with the pen colour.
     painter.setCompositionMode(line.maskPen ? QPainter::RasterOp_SourceAndDestination
                                             : QPainter::CompositionMode_SourceOver);
-    painter.drawLine(PixelLine(line.ends));
+    painter.drawLine(line.ends);
 }
 
-void PaintShape(QPainter &painter, const ControlDesign &shape)
+void PaintShape(QPainter &painter, const GraphicLook &shape)
 {
     // The border's pen lies inside the shape's box, as the designs' boxes are outer sizes.
     const int w = std::max(1, shape.lineWidth);
-    const QRectF box = QRectF(PixelRect(shape.place)).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
+    const QRectF box = QRectF(shape.box).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
     QPainterPath path;
-    if (shape.shapeKind == ShapeKind::RoundedRectangle) {
+    if (shape.figure == GraphicLook::Figure::RoundedRectangle) {
         const qreal radius = std::min(box.width(), box.height()) / 4.0;
         path.addRoundedRect(box, radius, radius);
     } else {
         path.addRect(box);
     }
-    if (shape.backOpaque)
-        painter.fillPath(path, shape.backColour.toQColor(Qt::white));
-    if (shape.fillSolid)
-        painter.fillPath(path, shape.fillColour.toQColor(Black));
-    painter.setPen(QPen(shape.lineColour.toQColor(Black), w));
+    if (shape.back)
+        painter.fillPath(path, *shape.back);
+    if (shape.fill)
+        painter.fillPath(path, *shape.fill);
+    painter.setPen(QPen(shape.lineColour, w));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 }
 
 } // namespace
 
-Graphic::Graphic(ControlDesign design, QWidget *parent) : QWidget(parent), design_(std::move(design))
+Graphic::Graphic(const GraphicLook &look, QWidget *parent) : QWidget(parent), look_(look)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
 }
 
-QRect Graphic::AreaOf(const ControlDesign &design)
+QRect Graphic::AreaOf(const GraphicLook &look)
 {
-    if (design.kind != ControlKind::Line)
-        return PixelRect(design.place);
+    if (look.figure != GraphicLook::Figure::Line)
+        return look.box;
     // A line's pen reaches its width beyond the two ends on every side.
-    const int reach = std::max(1, design.lineWidth);
-    const QLine l = PixelLine(design.ends);
+    const int reach = std::max(1, look.lineWidth);
+    const QLine &l = look.ends;
     return QRect(QPoint(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2())),
                  QPoint(std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2())))
         .adjusted(-reach, -reach, reach, reach);
@@ -67,11 +62,11 @@ QRect Graphic::AreaOf(const ControlDesign &design)
 void Graphic::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.translate(-pos()); // the design's places are in the window's pixels
-    if (design_.kind == ControlKind::Line)
-        PaintLine(painter, design_);
+    painter.translate(-pos()); // the look's places are in the window's pixels
+    if (look_.figure == GraphicLook::Figure::Line)
+        PaintLine(painter, look_);
     else
-        PaintShape(painter, design_);
+        PaintShape(painter, look_);
 }
 
 } // namespace ui

@@ -14,6 +14,12 @@ Label::Label(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+bool Label::bindClick(QObject &receiver, std::function<void()> handler)
+{
+    connect(this, &Label::clicked, &receiver, std::move(handler));
+    return true;
+}
+
 void Label::mousePressEvent(QMouseEvent *event)
 {
     click_.press(*event);

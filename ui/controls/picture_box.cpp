@@ -1,7 +1,8 @@
 #include "ui/controls/picture_box.h"
 
+#include "ui/controls/accessible_picture_box.h"
+
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,9 +40,21 @@ void PictureBox::setPicture(const QPixmap &picture)
     update();
 }
 
-bool PictureBox::hasClick() const
+Qt::FocusPolicy PictureBox::focusPolicy(bool inTabOrder) const
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+    return inTabOrder ? Qt::TabFocus : Qt::NoFocus;
+}
+
+bool PictureBox::bindClick(QObject &receiver, std::function<void()> handler)
+{
+    connect(this, &PictureBox::clicked, &receiver, std::move(handler));
+    hasClick_ = true;
+    return true;
+}
+
+QAccessibleInterface *PictureBox::accessibleInterface()
+{
+    return new AccessiblePictureBox(this);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)

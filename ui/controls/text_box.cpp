@@ -1,6 +1,6 @@
 #include "ui/controls/text_box.h"
 
-#include "ui/toolkit/design_colour.h"
+#include "ui/controls/accessible_locked_box.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -20,34 +20,51 @@ QString FirstLine(const QString &text)
 
 } // namespace
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent) {}
+TextBox::TextBox(QWidget *parent, Typing typing) : QLineEdit(parent), locked_(typing == Typing::Locked)
+{
+    setReadOnly(locked_);
+}
 
-void TextBox::setBackColour(core::Colour colour)
+void TextBox::setBackColour(const QColor &colour)
 {
     QPalette p = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Base, QColorOf(colour));
+        p.setColor(group, QPalette::Base, colour);
     setPalette(p);
 }
 
-core::Colour TextBox::backColour() const
+QColor TextBox::backColour() const
 {
-    return ColourOf(palette().color(QPalette::Active, QPalette::Base));
-}
-
-void TextBox::setForeColour(core::Colour colour)
-{
-    QPalette p = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Text, QColorOf(colour));
-    setPalette(p);
+    return palette().color(QPalette::Active, QPalette::Base);
 }
 
 void TextBox::setDragsAutomatically(bool on)
 {
     dragsAutomatically_ = on;
-    // A dragging box does not take the focus when pressed; the keyboard still reaches it.
-    setFocusPolicy(on ? Qt::TabFocus : Qt::StrongFocus);
+}
+
+Qt::FocusPolicy TextBox::focusPolicy(bool inTabOrder) const
+{
+    if (dragsAutomatically_)
+        return inTabOrder ? Qt::TabFocus : Qt::NoFocus;
+    return inTabOrder ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+bool TextBox::bindClick(QObject &receiver, std::function<void()> handler)
+{
+    connect(this, &TextBox::clicked, &receiver, std::move(handler));
+    return true;
+}
+
+bool TextBox::bindDragStart(QObject &receiver, std::function<void(QPoint)> handler)
+{
+    connect(this, &TextBox::dragStarted, &receiver, std::move(handler));
+    return true;
+}
+
+QAccessibleInterface *TextBox::accessibleInterface()
+{
+    return locked_ ? new AccessibleLockedBox(this) : nullptr;
 }
 
 void TextBox::mousePressEvent(QMouseEvent *event)

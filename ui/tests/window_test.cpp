@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(text1.objectName(), QStringLiteral("Text1"));
         QCOMPARE(text1.geometry(), QRect(100, 70, 60, 30));
         QCOMPARE(text1.text(), QStringLiteral("pod"));
-        QCOMPARE(text1.backColour(), core::Colour{0x00FFFF});
+        QCOMPARE(text1.backColour(), QColorOf(core::Colour{0x00FFFF}));
         // A control without a font of its own takes the window's font.
         const QFontInfo font(text1.font());
         QVERIFY2(DesignFamilies().contains(font.family()), qPrintable(font.family()));

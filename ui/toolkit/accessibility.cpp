@@ -1,9 +1,7 @@
 #include "ui/toolkit/accessibility.h"
 
-#include "ui/controls/accessible_locked_box.h"
-#include "ui/controls/graphic.h"
-#include "ui/controls/picture_box.h"
-#include "ui/controls/text_box.h"
+#include "ui/controls/control.h"
+#include "ui/toolkit/automatic_drag.h"
 #include "ui/toolkit/window.h"
 
 #include <QAccessibleWidget>
@@ -11,7 +9,14 @@
 namespace ui {
 namespace {
 
-// A window: a frame whose children are its controls, without the lines and shapes.
+bool IsDecoration(QWidget &widget)
+{
+    auto *control = qobject_cast<Control *>(&widget);
+    return control && control->isDecoration();
+}
+
+// A window: a frame whose children are its controls, without the lines and shapes and without the outline
+// that a drag moves.
 class AccessibleWindow : public QAccessibleWidget
 {
 public:
@@ -36,56 +41,24 @@ public:
 private:
     QList<QWidget *> children() const
     {
+        const auto *window = static_cast<const Window *>(widget());
         QList<QWidget *> controls;
         for (QObject *object : widget()->children()) {
             auto *control = qobject_cast<QWidget *>(object);
-            if (control && !control->isWindow() && !qobject_cast<Graphic *>(control))
+            if (control && !control->isWindow() && !IsDecoration(*control) &&
+                control != window->drag().outline())
                 controls.append(control);
         }
         return controls;
     }
 };
 
-// A picture box with a Click is pressed like a button; one without is a picture. Qt makes the interface
-// as soon as the box is named, before its window binds the Click, so the role is asked each time.
-class AccessiblePictureBox : public QAccessibleWidget
-{
-public:
-    explicit AccessiblePictureBox(PictureBox *box) : QAccessibleWidget(box) {}
-
-    QAccessible::Role role() const override
-    {
-        return pictureBox()->hasClick() ? QAccessible::Button : QAccessible::Graphic;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (pictureBox()->hasClick())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction() && pictureBox()->hasClick())
-            pictureBox()->click();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-private:
-    PictureBox *pictureBox() const { return static_cast<PictureBox *>(widget()); }
-};
-
 QAccessibleInterface *ProgramInterface(const QString &, QObject *object)
 {
     if (auto *window = qobject_cast<Window *>(object))
         return new AccessibleWindow(window);
-    if (auto *picture = qobject_cast<PictureBox *>(object))
-        return new AccessiblePictureBox(picture);
-    if (auto *box = qobject_cast<TextBox *>(object); box && box->isReadOnly())
-        return new AccessibleLockedBox(box);
+    if (auto *control = qobject_cast<Control *>(object))
+        return control->accessibleInterface();
     return nullptr;
 }
 

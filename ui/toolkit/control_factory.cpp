@@ -10,6 +10,8 @@
 
 #include <QPixmap>
 
+#include <map>
+
 namespace ui {
 namespace {
 
@@ -39,10 +41,7 @@ void SetRole(QWidget &w, QPalette::ColorRole role, const DesignColour &colour)
 
 QWidget *CreateTextBox(const ControlDesign &row, QWidget &window)
 {
-    auto *box = new TextBox(&window);
-    // Locked before its text is written: Qt makes the box's accessible interface at the first change and
-    // keeps it, and a locked box needs one of its own (see accessibility.h).
-    box->setReadOnly(row.isLocked);
+    auto *box = new TextBox(&window, row.isLocked ? TextBox::Typing::Locked : TextBox::Typing::Allowed);
     box->setText(QString::fromStdString(row.text));
     box->setCursorPosition(0);
     box->setAlignment(HorizontalAlignment(row.alignment) | Qt::AlignVCenter);
@@ -95,6 +94,72 @@ QWidget *CreateScrollBar(const ControlDesign &row, QWidget &window)
     return bar;
 }
 
+// A line or a shape of the design, in pixels and Qt's colours.
+GraphicLook LookOf(const ControlDesign &row)
+{
+    const QColor black(0, 0, 0);
+    GraphicLook look;
+    look.ends = PixelLine(row.ends);
+    look.box = PixelRect(row.place);
+    look.lineColour = row.lineColour.toQColor(black);
+    look.lineWidth = row.lineWidth;
+    look.maskPen = row.maskPen;
+    if (row.kind == ControlKind::Shape) {
+        look.figure = row.shapeKind == ShapeKind::RoundedRectangle ? GraphicLook::Figure::RoundedRectangle
+                                                                   : GraphicLook::Figure::Rectangle;
+        if (row.backOpaque)
+            look.back = row.backColour.toQColor(Qt::white);
+        if (row.fillSolid)
+            look.fill = row.fillColour.toQColor(black);
+    }
+    return look;
+}
+
+QWidget *CreateGraphic(const ControlDesign &row, QWidget &window)
+{
+    return new Graphic(LookOf(row), &window);
+}
+
+QRect GraphicArea(const ControlDesign &row)
+{
+    return Graphic::AreaOf(LookOf(row));
+}
+
+void FitButtonCaption(QWidget &w)
+{
+    CondenseToFit(static_cast<CommandButton &>(w));
+}
+
+void FitLabelCaption(QWidget &w)
+{
+    CondenseToFit(static_cast<Label &>(w));
+}
+
+// What differs between the kinds of control: how one is made from its row, where it lies, and what is
+// done once its font and place are set. Everything else a window asks of a control, the control answers
+// itself (see ui/controls/control.h).
+struct KindOfControl
+{
+    QWidget *(*create)(const ControlDesign &row, QWidget &window);
+    QRect (*area)(const ControlDesign &row) = nullptr; // nothing: the row's place
+    void (*fitCaption)(QWidget &control) = nullptr;
+};
+
+const KindOfControl &KindOf(ControlKind kind)
+{
+    static const std::map<ControlKind, KindOfControl> kinds{
+        {ControlKind::TextBox, {CreateTextBox}},
+        {ControlKind::CommandButton, {CreateButton, nullptr, FitButtonCaption}},
+        {ControlKind::Label, {CreateLabel, nullptr, FitLabelCaption}},
+        {ControlKind::PictureBox, {CreatePictureBox}},
+        {ControlKind::HScrollBar, {CreateScrollBar}},
+        {ControlKind::VScrollBar, {CreateScrollBar}},
+        {ControlKind::Line, {CreateGraphic, GraphicArea}},
+        {ControlKind::Shape, {CreateGraphic, GraphicArea}},
+    };
+    return kinds.at(kind);
+}
+
 } // namespace
 
 Qt::CursorShape CursorOf(MousePointer pointer)
@@ -111,45 +176,27 @@ Qt::CursorShape CursorOf(MousePointer pointer)
     return Qt::ArrowCursor;
 }
 
+QRect DesignedArea(const ControlDesign &row)
+{
+    const KindOfControl &kind = KindOf(row.kind);
+    return kind.area ? kind.area(row) : PixelRect(row.place);
+}
+
 QWidget *CreateControl(const ControlDesign &row, QWidget &window, const QFont &defaultFont)
 {
-    QWidget *w = nullptr;
-    switch (row.kind) {
-    case ControlKind::TextBox:
-        w = CreateTextBox(row, window);
-        break;
-    case ControlKind::CommandButton:
-        w = CreateButton(row, window);
-        break;
-    case ControlKind::Label:
-        w = CreateLabel(row, window);
-        break;
-    case ControlKind::PictureBox:
-        w = CreatePictureBox(row, window);
-        break;
-    case ControlKind::HScrollBar:
-    case ControlKind::VScrollBar:
-        w = CreateScrollBar(row, window);
-        break;
-    case ControlKind::Line:
-    case ControlKind::Shape:
-        w = new Graphic(row, &window);
-        break;
-    }
+    const KindOfControl &kind = KindOf(row.kind);
+    QWidget *w = kind.create(row, window);
     w->setObjectName(QString::fromStdString(row.name));
     if (!row.accessible.empty())
         w->setAccessibleName(QString::fromStdString(row.accessible));
-    w->setGeometry(row.kind == ControlKind::Line || row.kind == ControlKind::Shape ? Graphic::AreaOf(row)
-                                                                                   : PixelRect(row.place));
+    w->setGeometry(DesignedArea(row));
     w->setFont(row.ownFont ? QFontOf(*row.ownFont) : defaultFont);
     if (row.mousePointer != MousePointer::Default)
         w->setCursor(CursorOf(row.mousePointer));
     w->setEnabled(row.isEnabled);
     w->setHidden(!row.isVisible);
-    if (auto *button = qobject_cast<CommandButton *>(w))
-        CondenseToFit(*button);
-    else if (auto *label = qobject_cast<Label *>(w))
-        CondenseToFit(*label);
+    if (kind.fitCaption)
+        kind.fitCaption(*w);
     return w;
 }
 

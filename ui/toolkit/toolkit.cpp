@@ -1,7 +1,7 @@
 #include "ui/toolkit/toolkit.h"
 
+#include "ui/design/design_font.h"
 #include "ui/toolkit/accessibility.h"
-#include "ui/toolkit/design_font.h"
 #include "ui/toolkit/light_palette.h"
 
 #include <QApplication>

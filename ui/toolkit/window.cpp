@@ -1,11 +1,6 @@
 #include "ui/toolkit/window.h"
 
-#include "ui/controls/command_button.h"
-#include "ui/controls/graphic.h"
-#include "ui/controls/label.h"
-#include "ui/controls/picture_box.h"
-#include "ui/controls/scroll_bar.h"
-#include "ui/controls/text_box.h"
+#include "ui/controls/control.h"
 #include "ui/toolkit/automatic_drag.h"
 #include "ui/toolkit/control_factory.h"
 #include "ui/toolkit/surface.h"
@@ -19,11 +14,10 @@
 namespace ui {
 namespace {
 
-bool TakesFocus(ControlKind kind)
+// Every control made from a design row is a Control.
+Control &ControlOf(QWidget &w)
 {
-    return kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
-           kind == ControlKind::PictureBox || kind == ControlKind::HScrollBar ||
-           kind == ControlKind::VScrollBar;
+    return *qobject_cast<Control *>(&w);
 }
 
 } // namespace
@@ -55,13 +49,11 @@ Window::Window(const WindowDesign &design) : QWidget(nullptr), design_(design)
         w->raise();
         if (!byName_.emplace(row.name, w).second)
             qFatal("Window %s has two controls named %s", design.name.c_str(), row.name.c_str());
-        if (qobject_cast<Graphic *>(w))
+        Control &c = ControlOf(*w);
+        if (c.isDecoration())
             continue; // drawn in its place, but neither found by the pointer nor listed with the controls
         stack_.push_back(w);
-        if (auto *box = qobject_cast<TextBox *>(w)) {
-            connect(box, &TextBox::dragStarted, this,
-                    [this, box](QPoint global) { drag_->begin(box, global); });
-        }
+        c.bindDragStart(*this, [this, w](QPoint global) { drag_->begin(w, global); });
     }
     applyTabOrder();
     tieLabelsToBoxes();
@@ -72,27 +64,10 @@ Window::~Window() = default;
 void Window::applyTabOrder()
 {
     for (const ControlDesign &row : design_.controls) {
-        if (!TakesFocus(row.kind))
-            continue;
         QWidget &w = control(row.name);
         const bool listed =
             std::find(design_.tabOrder.begin(), design_.tabOrder.end(), row.name) != design_.tabOrder.end();
-        Qt::FocusPolicy policy = Qt::NoFocus;
-        switch (row.kind) {
-        case ControlKind::TextBox:
-            if (row.dragsAutomatically)
-                policy = listed ? Qt::TabFocus : Qt::NoFocus;
-            else
-                policy = listed ? Qt::StrongFocus : Qt::ClickFocus;
-            break;
-        case ControlKind::PictureBox:
-            policy = listed ? Qt::TabFocus : Qt::NoFocus;
-            break;
-        default:
-            policy = listed ? Qt::StrongFocus : Qt::ClickFocus;
-            break;
-        }
-        w.setFocusPolicy(policy);
+        w.setFocusPolicy(ControlOf(w).focusPolicy(listed));
     }
     for (std::size_t i = 1; i < design_.tabOrder.size(); ++i)
         setTabOrder(&control(design_.tabOrder[i - 1]), &control(design_.tabOrder[i]));
@@ -222,16 +197,8 @@ void Window::setText(std::string_view box, const core::Text &text)
 
 void Window::onClick(std::string_view name, std::function<void()> handler)
 {
-    QWidget &w = control(name);
-    if (auto *box = qobject_cast<TextBox *>(&w))
-        connect(box, &TextBox::clicked, this, handler);
-    else if (auto *button = qobject_cast<CommandButton *>(&w))
-        connect(button, &QPushButton::clicked, this, handler);
-    else if (auto *label = qobject_cast<Label *>(&w))
-        connect(label, &Label::clicked, this, handler);
-    else if (auto *picture = qobject_cast<PictureBox *>(&w))
-        connect(picture, &PictureBox::clicked, this, handler);
-    else
+    auto *c = qobject_cast<Control *>(&control(name));
+    if (!c || !c->bindClick(*this, std::move(handler)))
         qFatal("Control %.*s of window %s has no Click", int(name.size()), name.data(), design_.name.c_str());
 }
 

@@ -6,8 +6,8 @@
 #include "ui/controls/picture_box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_box.h"
+#include "ui/design/window_design.h"
 #include "ui/toolkit/surface.h"
-#include "ui/toolkit/window_design.h"
 
 #include <QWidget>
 

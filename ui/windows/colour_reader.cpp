@@ -1,6 +1,7 @@
 #include "ui/windows/colour_reader.h"
 
 #include "ui/controls/text_box.h"
+#include "ui/design/design_colour.h"
 
 #include <algorithm>
 #include <array>
@@ -146,7 +147,7 @@ void ColourReaderWindow::writeTolerance(BandColour colour)
 void ColourReaderWindow::paintBand(std::string_view bandBox, BandColour colour)
 {
     TextBox &band = textBox(bandBox);
-    band.setBackColour(table::BandColourOf(colour));
+    band.setBackColour(QColorOf(table::BandColourOf(colour)));
     const auto row = std::find_if(design().controls.begin(), design().controls.end(),
                                   [bandBox](const ControlDesign &r) { return r.name == bandBox; });
     if (row != design().controls.end())

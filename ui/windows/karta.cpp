@@ -2,8 +2,8 @@
 
 #include "core/winding_sheet_openings.h"
 #include "core/winding_sheet_texts.h"
+#include "ui/design/design_font.h"
 #include "ui/shared/decimal_separator.h"
-#include "ui/toolkit/design_font.h"
 #include "ui/toolkit/window_registry.h"
 #include "ui/windows/karta_cross_section.h"
 #include "ui/windows/karta_pdf.h"

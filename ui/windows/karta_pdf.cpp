@@ -1,6 +1,6 @@
 #include "ui/windows/karta_pdf.h"
 
-#include "ui/toolkit/design_font.h"
+#include "ui/design/design_font.h"
 #include "ui/windows/karta_cross_section.h"
 
 #include <QPageLayout>

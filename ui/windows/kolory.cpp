@@ -1,8 +1,8 @@
 #include "ui/windows/kolory.h"
 
 #include "core/resistor_code.h"
+#include "ui/design/design_font.h"
 #include "ui/shared/decimal_separator.h"
-#include "ui/toolkit/design_font.h"
 #include "ui/windows/resistor_drawing.h"
 
 #include <QClipboard>

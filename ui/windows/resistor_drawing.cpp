@@ -1,6 +1,6 @@
 #include "ui/windows/resistor_drawing.h"
 
-#include "ui/toolkit/design_colour.h"
+#include "ui/design/design_colour.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>

@@ -25,7 +25,7 @@ const WindowDesign suwakDesign{
         label("Label3", "Prąd w (Amperach) ", {120, 3720, 1395, 255}).centred().labelFor("Text3"),
         textBox("Text4", {2580, 420, 795, 435}, "8100").font(fonts::bold12).accessibleName("Ilość zwojów na 1cm2  w nawinięciu ścisłym"),
         label("Label6", "Ilość zwojów na 1cm2  w nawinięciu ścisłym", {2100, 960, 1815, 555}).centred().labelFor("Text4"),
-        pictureBox("Picture1", {2220, 1440, 1635, 1575}).noBorder().autoRedrawOn().image(":/pictures/suwak_transformer.png").accessibleName("rysunek transformatora"),
+        pictureBox("Picture1", {2220, 1440, 1635, 1575}).noBorder().image(":/pictures/suwak_transformer.png").accessibleName("rysunek transformatora"),
         label("Label5", "Regulacja lewym przyciskiem myszki lub strzałkami z klawiatury.", {2220, 3180, 1635, 795}).back(0xC0C0FF).centred(),
     },
     .tabOrder = {"VScroll1", "Text2", "Text3", "Text1", "Text4", "Picture1"},

@@ -3,10 +3,10 @@
 
 #include "ui/controls/picture_box.h"
 #include "ui/controls/text_box.h"
+#include "ui/design/design_colour.h"
+#include "ui/design/twips.h"
 #include "ui/toolkit/automatic_drag.h"
-#include "ui/toolkit/design_colour.h"
 #include "ui/toolkit/toolkit.h"
-#include "ui/toolkit/twips.h"
 #include "ui/toolkit/window.h"
 #include "ui/toolkit/window_registry.h"
 #include "ui/windows/opornik2.h"
@@ -69,7 +69,7 @@ QString Text(Window *window, const char *box)
 
 QRgb BandColour(Window *window, const char *bandBox)
 {
-    return ui::QColorOf(Control<ui::TextBox>(window, bandBox)->backColour()).rgb();
+    return Control<ui::TextBox>(window, bandBox)->backColour().rgb();
 }
 
 // The colour of the middle of a control in the window's picture, as the user sees it.

@@ -1,4 +1,4 @@
-#include "ui/toolkit/control_design.h"
+#include "ui/design/control_design.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/toolkit/design_colour.h"
-#include "ui/toolkit/design_font.h"
-#include "ui/toolkit/twips.h"
+#include "ui/design/design_colour.h"
+#include "ui/design/design_font.h"
+#include "ui/design/twips.h"
 
 #include <optional>
 #include <string>
@@ -69,7 +69,6 @@ public:
     DesignColour fillColour; // default: black
     // picture boxes
     std::string picture; // a Qt resource path, drawn at the top left corner without scaling
-    bool autoRedraw = false;
 
     // Builders, to chain on a row of a design.
     // clang-format off
@@ -97,7 +96,6 @@ public:
     ControlDesign &&opaque(DesignColour c) && { backOpaque = true; backColour = c; return std::move(*this); }
     ControlDesign &&solidFill(DesignColour c = {}) && { fillSolid = true; fillColour = c; return std::move(*this); }
     ControlDesign &&image(std::string resource) && { picture = std::move(resource); return std::move(*this); }
-    ControlDesign &&autoRedrawOn() && { autoRedraw = true; return std::move(*this); }
     // clang-format on
 };
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/design_font.h"
+#include "ui/design/design_font.h"
 
 #include <cmath>
 

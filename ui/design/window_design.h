@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/toolkit/control_design.h"
+#include "ui/design/control_design.h"
 
 #include <string>
 #include <vector>

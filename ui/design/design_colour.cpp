@@ -1,4 +1,4 @@
-#include "ui/toolkit/design_colour.h"
+#include "ui/design/design_colour.h"
 
 namespace ui {
 
