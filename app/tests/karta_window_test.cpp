@@ -329,9 +329,14 @@ private slots:
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                // the dialog takes the folder of a selected file in its own time: answer once it has
+                // The name is typed into the dialog's name field, as a user types it; the dialog may put
+                // its own name back while it loads its folder (and selectFile leaves a focused field as it
+                // is), so the name is typed again until the dialog answers with the test's file.
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                if (!name)
+                    return;
                 if (dialog->selectedFiles().value(0) != file) {
-                    dialog->selectFile(file);
+                    name->setText(file);
                     return;
                 }
                 answer.stop();
