@@ -42,6 +42,9 @@ inline constexpr const char *SansFamily = "Microsoft Sans Serif";
 inline constexpr const char *SansFamily = "Liberation Sans";
 #endif
 
+// The families that stand in for SansFamily where it is missing (InitialiseToolkit makes them Qt's
+// substitutions for it).
+QStringList StandInFamilies();
 // The families that design fonts may be drawn with: SansFamily, then its stand-ins where it is missing.
 QStringList DesignFamilies();
 

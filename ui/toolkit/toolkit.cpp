@@ -45,6 +45,7 @@ void InitialiseToolkit(QApplication &application)
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
     QApplication::setPalette(LightPalette());
+    QFont::insertSubstitutions(QString::fromLatin1(SansFamily), StandInFamilies());
     QApplication::setFont(QFontOf(DefaultFont));
     LoadQtTexts(application);
     // The style keeps the bevels it draws in the application's pixmap cache, named after the palette of
