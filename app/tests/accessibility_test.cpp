@@ -295,7 +295,9 @@ private slots:
             const QRect place = characters->characterRect(offset);
             if (!shown.contains(place.center()))
                 continue;
-            const QPoint leftQuarter(place.left() + place.width() / 4, place.center().y());
+            // of a character that the box's edge cuts, the part that shows
+            const QRect showing = place & shown;
+            const QPoint leftQuarter(showing.left() + showing.width() / 4, showing.center().y());
             QCOMPARE(characters->offsetAtPoint(leftQuarter), offset);
         }
     }
