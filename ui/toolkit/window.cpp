@@ -6,7 +6,9 @@
 #include "ui/toolkit/surface.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -20,6 +22,17 @@ Control &ControlOf(QWidget &w)
     return *qobject_cast<Control *>(&w);
 }
 
+// A window's icon, read by Qt's own reader for the format its name ends with. Left to find the format by
+// itself, the image reader would first load every image format plugin installed and ask each one, a few
+// milliseconds of the program's start-up.
+QIcon IconOf(const std::string &path)
+{
+    const QString name = QString::fromStdString(path);
+    QImageReader reader(name, QFileInfo(name).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 } // namespace
 
 Window::Window(const WindowDesign &design) : QWidget(nullptr), design_(design)
@@ -29,7 +42,7 @@ Window::Window(const WindowDesign &design) : QWidget(nullptr), design_(design)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     if (!design.icon.empty())
-        setWindowIcon(QIcon(QString::fromStdString(design.icon)));
+        setWindowIcon(IconOf(design.icon));
     const QRect client = PixelRect(design.place);
     setGeometry(client);
     setFixedSize(client.size());
