@@ -5,7 +5,7 @@
 namespace app {
 
 // The main menu "ostrel": five buttons show the tools, one starts the calculator, one closes the menu.
-extern const ui::WindowDesign ostrelDesign;
+const ui::WindowDesign &OstrelDesign();
 
 class MainMenu : public ui::Window
 {

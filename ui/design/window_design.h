@@ -6,20 +6,24 @@
 #include <vector>
 
 // A window as it was designed: a table of controls and a few values of its own, written with designated
-// initialisers in the order of the fields below:
+// initialisers in the order of the fields below, and built when its window first opens:
 //
-//   const WindowDesign ostrelDesign{
-//       .name = "ostrel",
-//       .caption = "Transformatory",
-//       .place = {1620, 2775, 4215, 3750},
-//       .back = 0xC0C0C0,
-//       .controls = {
-//           button("Command1", "Obliczanie Transformatora Sieciowego", {240, 240, 3735,
-//           375}).font(fonts::bold825),
-//           ...
-//       },
-//       .tabOrder = {"Command1", "Command11", ...},
-//   };
+//   const WindowDesign &OstrelDesign()
+//   {
+//       static const WindowDesign design{
+//           .name = "ostrel",
+//           .caption = "Transformatory",
+//           .place = {1620, 2775, 4215, 3750},
+//           .back = 0xC0C0C0,
+//           .controls = {
+//               button("Command1", "Obliczanie Transformatora Sieciowego", {240, 240, 3735,
+//               375}).font(fonts::bold825),
+//               ...
+//           },
+//           .tabOrder = {"Command1", "Command11", ...},
+//       };
+//       return design;
+//   }
 //
 // Every window has a fixed single border that cannot be resized, a close box, and neither a minimise nor a
 // maximise button.

@@ -39,7 +39,7 @@ struct DragReport
 //
 //   class Trafos : public ui::Window {
 //   public:
-//       Trafos() : Window(trafosDesign)
+//       Trafos() : Window(TrafosDesign())
 //       {
 //           onClick("Command1", [this] { calculate(); });
 //           onClick("wynik", [this] { setText("wynik", ""); });

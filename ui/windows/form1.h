@@ -11,7 +11,7 @@ namespace ui {
 
 // The output transformer window for a push-pull pair of pentodes: five yellow input boxes on the right, the
 // results on a sketch of the transformer on the left.
-extern const WindowDesign form1Design;
+const WindowDesign &Form1Design();
 // The boxes of the output transformer calculation and their texts in its record.
 extern const BoxTable<core::OutputTransformerTexts> form1Boxes;
 

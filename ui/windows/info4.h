@@ -5,14 +5,14 @@
 namespace ui {
 
 // The help window of trafos: what to type into the yellow boxes and what the pink and green boxes show.
-extern const WindowDesign info4Design;
+const WindowDesign &Info4Design();
 
 class Info4 : public HelpWindow
 {
     Q_OBJECT
 
 public:
-    Info4() : HelpWindow(info4Design) {}
+    Info4() : HelpWindow(Info4Design()) {}
 };
 
 } // namespace ui

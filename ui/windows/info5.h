@@ -5,14 +5,14 @@
 namespace ui {
 
 // The worked example of the output transformer calculation.
-extern const WindowDesign info5Design;
+const WindowDesign &Info5Design();
 
 class Info5 : public HelpWindow
 {
     Q_OBJECT
 
 public:
-    Info5() : HelpWindow(info5Design) {}
+    Info5() : HelpWindow(Info5Design()) {}
 };
 
 } // namespace ui

@@ -32,11 +32,15 @@
 namespace ui {
 
 // The window's own values: no controls in twips, only its name, caption and first place and size.
-const WindowDesign kartaDesign{
-    .name = "karta",
-    .caption = "Karta nawijania",
-    .place = {900, 900, 16800, 12600},
-};
+const WindowDesign &KartaDesign()
+{
+    static const WindowDesign design{
+        .name = "karta",
+        .caption = "Karta nawijania",
+        .place = {900, 900, 16800, 12600},
+    };
+    return design;
+}
 
 namespace {
 
@@ -117,7 +121,7 @@ QStringList WindingNames(const Texts &texts)
 
 } // namespace
 
-Karta::Karta() : Window(kartaDesign)
+Karta::Karta() : Window(KartaDesign())
 {
     // Ours, not a design: it may be resized, minimised and maximised.
     setWindowFlags(::Qt::Window);
@@ -404,7 +408,7 @@ void Karta::savePdf()
 
 void ShowWindingSheet(const core::WindingSheetTexts &texts)
 {
-    if (auto *sheet = qobject_cast<Karta *>(ShowWindow(kartaDesign.name)))
+    if (auto *sheet = qobject_cast<Karta *>(ShowWindow(KartaDesign().name)))
         sheet->fill(texts);
 }
 

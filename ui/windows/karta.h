@@ -19,7 +19,7 @@ class CrossSection;
 class ResultsModel;
 class WindingsModel;
 
-extern const WindowDesign kartaDesign;
+const WindowDesign &KartaDesign();
 
 class Karta : public Window
 {

@@ -17,13 +17,17 @@ namespace ui {
 
 using core::BandCount;
 
-const WindowDesign koloryDesign{
-    .name = "kolory",
-    .caption = "Kod barwny opornika",
-    .place = {7200, 1560, 0, 0}, // beside the readers; the size follows the layout
-    .icon = ":/icons/oporniki.png",
-    .focus = "wartosc",
-};
+const WindowDesign &KoloryDesign()
+{
+    static const WindowDesign design{
+        .name = "kolory",
+        .caption = "Kod barwny opornika",
+        .place = {7200, 1560, 0, 0}, // beside the readers; the size follows the layout
+        .icon = ":/icons/oporniki.png",
+        .focus = "wartosc",
+    };
+    return design;
+}
 
 namespace {
 
@@ -74,7 +78,7 @@ constexpr QRgb WarningColour = 0xA00000;
 
 } // namespace
 
-Kolory::Kolory() : LaidOutWindow(koloryDesign)
+Kolory::Kolory() : LaidOutWindow(KoloryDesign())
 {
     const char separator = DecimalSeparator();
     auto *grid = new QGridLayout;

@@ -23,7 +23,7 @@ class ResistorDrawing;
 
 // The window "kolory": from a resistance to its colour bands, and the nearest values of the E6 to E192
 // series. The user types a resistance and chooses a tolerance; the results follow the typing.
-extern const WindowDesign koloryDesign;
+const WindowDesign &KoloryDesign();
 
 class Kolory : public LaidOutWindow
 {

@@ -11,7 +11,7 @@ namespace ui {
 
 // The transformer nomogram: the upper scroll bar picks a load, the lower one an anode resistance; yellow
 // boxes without DC magnetisation, pink boxes with it.
-extern const WindowDesign nomogramDesign;
+const WindowDesign &NomogramDesign();
 // The boxes of the nomogram and their texts in its record.
 extern const BoxTable<core::NomogramTexts> nomogramBoxes;
 

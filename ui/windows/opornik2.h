@@ -6,7 +6,7 @@ namespace ui {
 
 // The five-band resistor reader "Opornik2": three digit bands, a multiplier band of the ten digit colours
 // and a tolerance band.
-extern const WindowDesign opornik2Design;
+const WindowDesign &Opornik2Design();
 
 class Opornik2 : public ColourReaderWindow
 {

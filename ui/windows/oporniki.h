@@ -6,7 +6,7 @@ namespace ui {
 
 // The four-band resistor reader "oporniki": two digit bands, a multiplier band with the gold and silver
 // multipliers and their point marks, and a tolerance band.
-extern const WindowDesign opornikiDesign;
+const WindowDesign &OpornikiDesign();
 
 class Oporniki : public ColourReaderWindow
 {

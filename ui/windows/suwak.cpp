@@ -7,29 +7,33 @@
 namespace ui {
 
 // clang-format off
-const WindowDesign suwakDesign{
-    .name = "suwak",
-    .caption = "Tabela grubości drutu nawojowego",
-    .place = {5505, 3675, 4125, 4140},
-    .icon = ":/icons/suwak.png",
-    .controls = {
-        // The red lines start beneath the slider and run to the upper left corner of the instruction.
-        line("Line1", {1140, 3000, 2160, 3180}).colour(0x0000FF),
-        line("Line2", {1140, 1080, 2160, 3180}).colour(0x0000FF),
-        label("Label2", " DNE w (mm) ", {300, 120, 1095, 255}).centred().labelFor("Text2"),
-        textBox("Text2", {480, 420, 735, 420}, "0,08").centred().font(fonts::bold12).accessibleName("DNE w (mm)"),
-        vScrollBar("VScroll1", {480, 960, 735, 2175}, 1, 59).startValue(1).steps(1, 1).accessibleName("Pozycja w tabeli drutów"),
-        // The position carrier of VScroll1, wholly covered by Text3.
-        textBox("Text1", {660, 3240, 252, 288}, "Text1").accessibleName("pozycja suwaka"),
-        textBox("Text3", {420, 3180, 855, 420}, "0,015").centred().font(fonts::bold12).accessibleName("Prąd w (Amperach)"),
-        label("Label3", "Prąd w (Amperach) ", {120, 3720, 1395, 255}).centred().labelFor("Text3"),
-        textBox("Text4", {2580, 420, 795, 435}, "8100").font(fonts::bold12).accessibleName("Ilość zwojów na 1cm2  w nawinięciu ścisłym"),
-        label("Label6", "Ilość zwojów na 1cm2  w nawinięciu ścisłym", {2100, 960, 1815, 555}).centred().labelFor("Text4"),
-        pictureBox("Picture1", {2220, 1440, 1635, 1575}).noBorder().image(":/pictures/suwak_transformer.png").accessibleName("rysunek transformatora"),
-        label("Label5", "Regulacja lewym przyciskiem myszki lub strzałkami z klawiatury.", {2220, 3180, 1635, 795}).back(0xC0C0FF).centred(),
-    },
-    .tabOrder = {"VScroll1", "Text2", "Text3", "Text1", "Text4", "Picture1"},
-};
+const WindowDesign &SuwakDesign()
+{
+    static const WindowDesign design{
+        .name = "suwak",
+        .caption = "Tabela grubości drutu nawojowego",
+        .place = {5505, 3675, 4125, 4140},
+        .icon = ":/icons/suwak.png",
+        .controls = {
+            // The red lines start beneath the slider and run to the upper left corner of the instruction.
+            line("Line1", {1140, 3000, 2160, 3180}).colour(0x0000FF),
+            line("Line2", {1140, 1080, 2160, 3180}).colour(0x0000FF),
+            label("Label2", " DNE w (mm) ", {300, 120, 1095, 255}).centred().labelFor("Text2"),
+            textBox("Text2", {480, 420, 735, 420}, "0,08").centred().font(fonts::bold12).accessibleName("DNE w (mm)"),
+            vScrollBar("VScroll1", {480, 960, 735, 2175}, 1, 59).startValue(1).steps(1, 1).accessibleName("Pozycja w tabeli drutów"),
+            // The position carrier of VScroll1, wholly covered by Text3.
+            textBox("Text1", {660, 3240, 252, 288}, "Text1").accessibleName("pozycja suwaka"),
+            textBox("Text3", {420, 3180, 855, 420}, "0,015").centred().font(fonts::bold12).accessibleName("Prąd w (Amperach)"),
+            label("Label3", "Prąd w (Amperach) ", {120, 3720, 1395, 255}).centred().labelFor("Text3"),
+            textBox("Text4", {2580, 420, 795, 435}, "8100").font(fonts::bold12).accessibleName("Ilość zwojów na 1cm2  w nawinięciu ścisłym"),
+            label("Label6", "Ilość zwojów na 1cm2  w nawinięciu ścisłym", {2100, 960, 1815, 555}).centred().labelFor("Text4"),
+            pictureBox("Picture1", {2220, 1440, 1635, 1575}).noBorder().image(":/pictures/suwak_transformer.png").accessibleName("rysunek transformatora"),
+            label("Label5", "Regulacja lewym przyciskiem myszki lub strzałkami z klawiatury.", {2220, 3180, 1635, 795}).back(0xC0C0FF).centred(),
+        },
+        .tabOrder = {"VScroll1", "Text2", "Text3", "Text1", "Text4", "Picture1"},
+    };
+    return design;
+}
 // clang-format on
 
 namespace {
@@ -46,7 +50,7 @@ const BoxTable<core::WireTableTexts> suwakBoxes{
 };
 // clang-format on
 
-Suwak::Suwak() : Window(suwakDesign)
+Suwak::Suwak() : Window(SuwakDesign())
 {
     onChange("VScroll1", [this] { sliderChange(); });
     describeSlider();

@@ -11,7 +11,7 @@ namespace ui {
 
 // The winding wire table "suwak": the slider VScroll1 steps through the 59 wire sizes and the boxes show the
 // diameter above it, the current below it and the turns per square centimetre at the top right.
-extern const WindowDesign suwakDesign;
+const WindowDesign &SuwakDesign();
 // The boxes of the wire table and their texts in its record.
 extern const BoxTable<core::WireTableTexts> suwakBoxes;
 

@@ -10,7 +10,7 @@ struct MainsTransformerTexts;
 namespace ui {
 
 // The mains transformer window: three pale-yellow input boxes, "Oblicz " and the result boxes.
-extern const WindowDesign trafosDesign;
+const WindowDesign &TrafosDesign();
 // The boxes of the mains transformer calculation and their texts in its record.
 extern const BoxTable<core::MainsTransformerTexts> trafosBoxes;
 
