@@ -1,23 +1,28 @@
 // A GUI soak: a seeded random sequence of real events over every window of the program: clicks on every
 // control, typed texts (Polish letters, blanks, huge numbers, commas), keys, scroll-bar thumb drags, drags
-// over the reading lines, windows closed by their close box and shown again, "Wyjście". After every action:
-// no modal dialog, at most one window of each kind and it is the registry's loaded one, and the application
-// ends exactly when its last window closes (then the soak starts the program again, until the actions are
-// spent).
+// over the reading lines, the entries of the windows' context menus (the winding sheet and the colour code
+// from a value, with their fields, buttons and tables), windows closed by their close box and shown again,
+// "Wyjście". After every action: no modal dialog but the sheet's question for a PDF's name (turned down), at
+// most one window of each kind and it is the registry's loaded one, and the application ends exactly when its
+// last window closes (then the soak starts the program again, until the actions are spent).
 //
 // SOAK_EVENTS (default 3000) is the number of user actions, each one or more input events; SOAK_SEED
 // (default 1) chooses the sequence, which is the same on every run.
 #include "app/tests/quiet_offscreen.h"
 #include "app/window_kinds.h"
 #include "ui/controls/scroll_bar.h"
-#include "ui/controls/text_box.h"
 #include "ui/shared/shared_actions.h"
 #include "ui/toolkit/toolkit.h"
 #include "ui/toolkit/window.h"
 #include "ui/toolkit/window_registry.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -138,8 +143,17 @@ private:
 
     void step()
     {
-        if (QApplication::activeModalWidget())
-            return failAndStop("a modal dialog is open");
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            // The one question a window asks: where the winding sheet's PDF goes. The user thinks better
+            // of it.
+            auto *fileQuestion = qobject_cast<QFileDialog *>(modal);
+            if (!fileQuestion)
+                return failAndStop("a modal dialog is open");
+            fileQuestion->reject();
+            ++inputEvents_;
+            stepper_.start(0);
+            return;
+        }
         const auto windows = OpenWindows();
         if (windows.empty()) {
             // The last window has closed: the application's quit is posted and ends exec().
@@ -163,8 +177,11 @@ private:
         } else {
             Window &window = *windows[pick(windows.size())];
             ++actionsByKind_[window.kind()];
-            act(window);
             ++done_;
+            // The next step is due before this one acts: an action that asks a question (the PDF's name)
+            // waits in the question's own event loop, where the next step answers it.
+            stepper_.start(0);
+            act(window);
         }
         stepper_.start(0);
     }
@@ -188,7 +205,11 @@ private:
 
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    QPoint pointIn(const QWidget &w) { return {between(0, w.width() - 1), between(0, w.height() - 1)}; }
+    // A point inside a widget; its corner when it has no size (a laid-out window may hold such widgets).
+    QPoint pointIn(const QWidget &w)
+    {
+        return {between(0, std::max(0, w.width() - 1)), between(0, std::max(0, w.height() - 1))};
+    }
 
     QString randomText()
     {
@@ -217,21 +238,42 @@ private:
         return text;
     }
 
-    void act(Window &window)
+    // What the user can reach: a designed window's controls; in a window laid out by Qt, every field,
+    // button, table and scroll bar inside it, however deep its layout puts them.
+    static std::vector<QWidget *> ReachableControls(Window &window)
     {
+        const bool laidOut = window.design().controls.empty();
+        const QList<QWidget *> inside = window.findChildren<QWidget *>();
+        const std::vector<QWidget *> candidates =
+            laidOut ? std::vector<QWidget *>(inside.begin(), inside.end()) : window.controls();
         std::vector<QWidget *> controls;
-        for (QWidget *c : window.controls()) {
-            if (c->isVisible() && c->isEnabled())
+        for (QWidget *c : candidates) {
+            const bool laidOutInput = qobject_cast<QLineEdit *>(c) || qobject_cast<QAbstractButton *>(c) ||
+                                      qobject_cast<QAbstractItemView *>(c) || qobject_cast<QScrollBar *>(c);
+            const bool reachable = !laidOut || laidOutInput;
+            if (reachable && c->isVisible() && c->isEnabled())
                 controls.push_back(c);
         }
+        return controls;
+    }
+
+    void act(Window &window)
+    {
+        const std::vector<QWidget *> controls = ReachableControls(window);
         const int choice = between(0, 99);
         if (choice < 3 || controls.empty()) {
             window.windowHandle()->close(); // the close box
             inputEvents_ += 1;
             return;
         }
+        if (const QList<QAction *> entries = window.actions(); choice < 6 && !entries.isEmpty()) {
+            // An entry of the window's context menu (the winding sheet, the colour code from a value).
+            entries[qsizetype(pick(std::size_t(entries.size())))]->trigger();
+            inputEvents_ += 2;
+            return;
+        }
         QWidget &control = *controls[pick(controls.size())];
-        auto *box = qobject_cast<TextBox *>(&control);
+        auto *box = qobject_cast<QLineEdit *>(&control);
         auto *bar = qobject_cast<ScrollBar *>(&control);
         if (choice < 15 && box) {
             box->setFocus();
