@@ -1,9 +1,12 @@
+#include "ui/toolkit/laid_out_window.h"
 #include "ui/toolkit/toolkit.h"
 #include "ui/toolkit/window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -46,6 +49,25 @@ void Bind(const std::function<void(Window &)> &binding)
     binding(window);
 }
 
+// A window laid out by Qt with two fields of one name.
+class TwoFieldsOfOneName : public LaidOutWindow
+{
+public:
+    TwoFieldsOfOneName() : LaidOutWindow(laidOut)
+    {
+        auto *layout = new QVBoxLayout;
+        for (int i = 0; i < 2; ++i) {
+            auto *field = new QLineEdit(this);
+            field->setObjectName(QStringLiteral("wartosc"));
+            layout->addWidget(field);
+        }
+        setContents(layout);
+    }
+
+private:
+    static inline const WindowDesign laidOut{.name = "ulozone", .place = {1500, 1500, 0, 0}};
+};
+
 WindowDesign With(const std::function<void(WindowDesign &)> &change)
 {
     WindowDesign design = sound;
@@ -80,6 +102,8 @@ const Fault faults[] = {
      [] { Bind([](Window &w) { w.onClick("HScroll1", [] {}); }); }},
     {"a handler of a missing array", "Window faulty has no control array Option",
      [] { Bind([](Window &w) { w.onArrayClick("Option", [](int) {}); }); }},
+    {"two laid-out controls of one name", "Window ulozone has two controls named wartosc",
+     [] { TwoFieldsOfOneName(); }},
 };
 // clang-format on
 

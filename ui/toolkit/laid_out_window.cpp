@@ -15,8 +15,7 @@ void LaidOutWindow::setContents(QLayout *layout)
 {
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     setLayout(layout);
-    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        addControl(*control);
+    adoptLaidOutControls();
     layout->activate();
     resize(sizeHint());
 }

@@ -95,13 +95,6 @@ void Window::tieLabelsToBoxes()
     }
 }
 
-void Window::addControl(QWidget &control)
-{
-    if (!control.objectName().isEmpty())
-        byName_.emplace(control.objectName().toStdString(), &control);
-    stack_.push_back(&control);
-}
-
 void Window::adoptLaidOutControls()
 {
     for (QObject *child : children()) {
@@ -109,7 +102,10 @@ void Window::adoptLaidOutControls()
         if (!w || w->isWindow() || std::find(stack_.begin(), stack_.end(), w) != stack_.end())
             continue;
         stack_.push_back(w);
-        byName_.emplace(w->objectName().toStdString(), w);
+        // A layout's own widgets may go without a name; two of one name are a fault, as in a design.
+        const std::string name = w->objectName().toStdString();
+        if (!name.empty() && !byName_.emplace(name, w).second)
+            qFatal("Window %s has two controls named %s", design_.name.c_str(), name.c_str());
     }
 }
 

@@ -112,13 +112,10 @@ signals:
 protected:
     // A window of our own, laid out by Qt rather than designed in twips, adopts the widgets laid out
     // directly in it once it has built them: they become its controls, found by their object names and
-    // listed in the order they were made, as a design's controls are.
+    // listed in the order they were made, above those of the design.
     void adoptLaidOutControls();
 
     virtual void load() {}
-    // A control that the window placed itself, beyond its design (a window laid out by Qt's layouts): it is
-    // listed with the controls, above those of the design, and found by its object name.
-    void addControl(QWidget &control);
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
