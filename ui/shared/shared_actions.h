@@ -10,8 +10,8 @@ namespace ui {
 
 // Starts one more system calculator, detached, without waiting for it and without a shell. On Linux the
 // first of CalculatorPrograms() found in PATH is started (the next one is tried when a start fails); on
-// Windows calc.exe of the Windows folder (c:\windows) where it is, else calc.exe in the system folder. When none starts, a message
-// box says so in Polish and names what was tried; the program goes on.
+// Windows calc.exe of the Windows folder (c:\windows) where it is, else calc.exe in the system folder. When
+// none starts, a message box says so in Polish and names what was tried; the program goes on.
 void LaunchCalculator();
 
 // The programs LaunchCalculator tries, in order.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/winding_sheet.h"
+#include "ui/shared/checked_field.h"
 #include "ui/toolkit/window.h"
-#include "ui/windows/karta_field.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "core/wire_table.h"
 #include "ui/shared/decimal_separator.h"
-#include "ui/windows/karta_field.h"
+#include "ui/shared/checked_field.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -317,11 +317,7 @@ void WindingsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QStyledItemDelegate::paint(painter, option, index);
     if (index.data(WindingsModel::ProblemRole).toString().isEmpty())
         return;
-    painter->save();
-    painter->setPen(QPen(QColor::fromRgb(problemFrameColour), 2));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
-    painter->restore();
+    PaintProblemFrame(*painter, option.rect);
 }
 
 } // namespace ui

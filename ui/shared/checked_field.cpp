@@ -1,4 +1,4 @@
-#include "ui/windows/karta_field.h"
+#include "ui/shared/checked_field.h"
 
 #include <QPainter>
 
@@ -20,8 +20,16 @@ void CheckedField::paintEvent(QPaintEvent *event)
     if (problem_.isEmpty())
         return;
     QPainter painter(this);
+    PaintProblemFrame(painter, rect());
+}
+
+void PaintProblemFrame(QPainter &painter, const QRectF &rect)
+{
+    painter.save();
     painter.setPen(QPen(QColor::fromRgb(problemFrameColour), 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.setBrush(::Qt::NoBrush);
+    painter.drawRect(rect.adjusted(1, 1, -1, -1));
+    painter.restore();
 }
 
 } // namespace ui

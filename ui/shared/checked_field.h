@@ -2,7 +2,9 @@
 
 #include <QLineEdit>
 
-// A field of the winding sheet, and the red frame of a field or cell that cannot be used.
+class QPainter;
+
+// A field of a window of our own, and the red frame of a field or cell that cannot be used.
 namespace ui {
 
 inline constexpr QRgb problemFrameColour = 0xD00000;
@@ -24,5 +26,8 @@ protected:
 private:
     QString problem_;
 };
+
+// Draws the red frame just inside rect.
+void PaintProblemFrame(QPainter &painter, const QRectF &rect);
 
 } // namespace ui
