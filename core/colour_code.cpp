@@ -1,14 +1,39 @@
 #include "core/colour_code.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace core {
 namespace {
 
-constexpr std::array<BandColour, 8> Tolerances{
-    BandColour::NoColour, BandColour::Silver, BandColour::Gold, BandColour::Red,
-    BandColour::Brown,    BandColour::Green,  BandColour::Blue, BandColour::Violet,
+// The tolerances of IEC 60062 by their colour, from the widest.
+struct ToleranceBand
+{
+    BandColour colour;
+    std::string_view percent; // with '.' for the decimal separator
+};
+constexpr std::array<ToleranceBand, 9> ToleranceBands{{
+    {BandColour::NoColour, "20"},
+    {BandColour::Silver, "10"},
+    {BandColour::Gold, "5"},
+    {BandColour::Red, "2"},
+    {BandColour::Brown, "1"},
+    {BandColour::Green, "0.5"},
+    {BandColour::Blue, "0.25"},
+    {BandColour::Violet, "0.1"},
+    {BandColour::Grey, "0.05"},
+}};
+
+// What each count offers. Precision resistors carry five bands, so the five-band choice starts at 5 % and
+// has no "no band".
+constexpr std::array<BandColour, 5> FourBandTolerances{
+    BandColour::NoColour, BandColour::Silver, BandColour::Gold, BandColour::Red, BandColour::Brown,
+};
+constexpr std::array<BandColour, 7> FiveBandTolerances{
+    BandColour::Gold, BandColour::Red,    BandColour::Brown, BandColour::Green,
+    BandColour::Blue, BandColour::Violet, BandColour::Grey,
 };
 
 // The multiplier bands of IEC 60062 by their power of ten.
@@ -39,20 +64,33 @@ BandColour DigitColour(char digit)
 
 } // namespace
 
-std::span<const BandColour> ToleranceColours()
+std::span<const BandColour> ToleranceColours(BandCount count)
 {
-    return Tolerances;
+    if (count == BandCount::Four)
+        return FourBandTolerances;
+    return FiveBandTolerances;
+}
+
+BandColour DefaultTolerance(BandCount count)
+{
+    return count == BandCount::Four ? BandColour::Gold : BandColour::Brown;
 }
 
 Text ToleranceLabel(BandColour tolerance, char decimalSeparator)
 {
+    const auto band = std::ranges::find(ToleranceBands, tolerance, &ToleranceBand::colour);
+    if (band == ToleranceBands.end())
+        return {};
     Text text = "±";
-    for (char c : ColourBandTable::ToleranceText(tolerance).value_or("")) {
-        if (c == '%')
-            text += ' ';
+    for (char c : band->percent)
         text += c == '.' ? decimalSeparator : c;
-    }
-    return text;
+    return text + " %";
+}
+
+Text ToleranceChoiceLabel(BandColour tolerance, char decimalSeparator)
+{
+    const Text label = ToleranceLabel(tolerance, decimalSeparator);
+    return tolerance == BandColour::NoColour ? label + " (bez paska)" : label;
 }
 
 Resistance SmallestCarried(BandCount count)
@@ -70,6 +108,8 @@ ColourCodeReading ColourCodeOf(Resistance r, BandCount count, BandColour toleran
 {
     if (r.significand == 0)
         return {ColourCode{{BandColour::Black}, r}, std::nullopt};
+    if (std::ranges::find(ToleranceColours(count), tolerance) == ToleranceColours(count).end())
+        tolerance = DefaultTolerance(count);
     const int digits = DigitBands(count);
     const Resistance carried = RoundedTo(r, digits);
     // The digits padded with zeros to the digit bands, and the power of ten that follows them.

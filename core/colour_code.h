@@ -14,11 +14,17 @@ namespace core {
 // A code of four bands has two digit bands, one of five bands three; then the multiplier and the tolerance.
 enum class BandCount { Four = 4, Five = 5 };
 
-// The tolerances a code can end with, from the widest: 20 % (no band), 10 %, 5 %, 2 %, 1 %, 0.5 %, 0.25 %,
-// 0.1 %; each is the colour whose tolerance text the vocabulary gives.
-std::span<const BandColour> ToleranceColours();
-// The tolerance as a user reads it, with the regional separator: "±0,25 %".
+// The tolerances a code of the count offers, from the widest, each with its IEC 60062 colour: on four bands
+// 20 % (no band), 10 % silver, 5 % gold, 2 % red, 1 % brown; on five bands 5 % gold, 2 % red, 1 % brown,
+// 0.5 % green, 0.25 % blue, 0.1 % violet, 0.05 % grey. Every tolerance of five bands has its band.
+std::span<const BandColour> ToleranceColours(BandCount count);
+// The tolerance a code starts with: 5 % gold on four bands, 1 % brown on five.
+BandColour DefaultTolerance(BandCount count);
+// The tolerance as a user reads it, with the regional separator: "±0,25 %"; empty for a colour that is no
+// tolerance.
 Text ToleranceLabel(BandColour tolerance, char decimalSeparator);
+// The tolerance as a choice offers it: its label, and for 20 % that no band stands for it.
+Text ToleranceChoiceLabel(BandColour tolerance, char decimalSeparator);
 
 struct ColourCode
 {
@@ -30,8 +36,9 @@ struct ColourCode
 enum class BeyondCode { TooSmall, TooLarge };
 
 // The bands of a resistance on a resistor of the given band count, its value rounded (halves upwards) to
-// the digits of the digit bands; the tolerance band is left out for 20 %. The zero-ohm link is one black
-// band, whatever the count.
+// the digits of the digit bands; the tolerance band is left out for 20 % of four bands. A tolerance that the
+// count does not offer is taken as the count's default. The zero-ohm link is one black band, whatever the
+// count.
 struct ColourCodeReading
 {
     std::optional<ColourCode> code;

@@ -1,5 +1,7 @@
 #include "core/e_series.h"
 
+#include "core/power_of_ten.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -51,14 +53,6 @@ constexpr std::array<int, 192> E192Values{
     825, 835, 845, 856, 866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988,
 };
 // clang-format on
-
-std::int64_t PowerOfTen(int n)
-{
-    std::int64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
 
 } // namespace
 

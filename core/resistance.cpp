@@ -1,5 +1,7 @@
 #include "core/resistance.h"
 
+#include "core/power_of_ten.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -11,22 +13,6 @@ namespace {
 
 constexpr char32_t Omega = U'\u03A9';
 constexpr char32_t Unreadable = U'\uFFFD';
-
-// The powers of ten an int64 holds.
-constexpr std::array<std::int64_t, 19> PowersOfTen = [] {
-    std::array<std::int64_t, 19> powers{};
-    std::int64_t p = 1;
-    for (auto &power : powers) {
-        power = p;
-        p = p <= INT64_MAX / 10 ? p * 10 : p;
-    }
-    return powers;
-}();
-
-std::int64_t PowerOfTen(int n)
-{
-    return PowersOfTen.at(static_cast<std::size_t>(n));
-}
 
 // The code point at text[i], i moved past it; Unreadable for bytes that are not UTF-8.
 char32_t NextCodePoint(std::string_view text, std::size_t &i)
@@ -142,7 +128,7 @@ Text WhatIsWrongWith(const TypedChar &c, bool afterSeparator, bool afterLetter, 
     // A character that a resistance may hold, but not here ("470Ω5"), or one that it never holds ("1e3").
     const bool knownElsewhere =
         IsDigit(c.folded) || separatorLike || IsLetter(c.folded) ||
-        std::u32string_view(U"\u03A9o\u00F3w").find(c.folded) != std::u32string_view::npos;
+        std::u32string_view(U"\u03A9oh\u00F3w").find(c.folded) != std::u32string_view::npos;
     const Text quoted = "„" + Text(c.typed) + "”";
     return (knownElsewhere ? quoted + " nie pasuje w tym miejscu. Wpisz "
                            : "Niedozwolony znak " + quoted + ". Wpisz ") +
@@ -171,22 +157,26 @@ public:
             fractionDigits = fraction.size();
         }
         char32_t letter = 0;
+        bool milli = false;
         if (pos_ < chars_.size() && IsLetter(chars_[pos_].folded)) {
+            // A small "m" right before the unit is milli ("10 mΩ"); anywhere else, and a capital M always,
+            // it is mega.
+            milli = chars_[pos_].typed == "m" && atUnit(pos_ + 1);
             letter = chars_[pos_++].folded;
-            if (!separator) {
+            if (!separator && !milli) {
                 const std::string tail = readDigits();
                 digits += tail;
                 fractionDigits = tail.size();
             }
         }
         const bool tail = letter != 0 && fractionDigits > 0 && !separator;
-        if (!readWord(U"\u03A9") && !readWord(U"om\u00F3w") && !readWord(U"om") && letter != U'r' && !tail)
+        if (!readUnitWord() && letter != U'r' && !tail)
             readWord(U"r");
         if (pos_ < chars_.size())
             return Problem(WhatIsWrongWith(chars_[pos_], separator, letter != 0, separator_));
         if (digits.empty())
             return Problem("Brak cyfr. Wpisz " + Examples(separator_));
-        return valueOf(digits, static_cast<long long>(ExponentOfLetter(letter)) -
+        return valueOf(digits, static_cast<long long>(milli ? -3 : ExponentOfLetter(letter)) -
                                    static_cast<long long>(fractionDigits));
     }
 
@@ -201,16 +191,40 @@ private:
         return digits;
     }
 
+    // Whether the text goes on with the word from `at`.
+    bool hasWordAt(std::size_t at, std::u32string_view word) const
+    {
+        if (chars_.size() - at < word.size())
+            return false;
+        for (std::size_t k = 0; k < word.size(); ++k)
+            if (chars_[at + k].folded != word[k])
+                return false;
+        return true;
+    }
+
     // Reads the word if the text goes on with it.
     bool readWord(std::u32string_view word)
     {
-        if (chars_.size() - pos_ < word.size())
+        if (!hasWordAt(pos_, word))
             return false;
-        for (std::size_t k = 0; k < word.size(); ++k)
-            if (chars_[pos_ + k].folded != word[k])
-                return false;
         pos_ += word.size();
         return true;
+    }
+
+    // The unit's words, the longer before the shorter that begins it.
+    static constexpr std::array<std::u32string_view, 4> UnitWords{U"\u03A9", U"om\u00F3w", U"ohm", U"om"};
+
+    // Whether a unit begins at `at`: a unit word, or R where the text ends with it ("10mR").
+    bool atUnit(std::size_t at) const
+    {
+        return std::ranges::any_of(UnitWords,
+                                   [&](std::u32string_view word) { return hasWordAt(at, word); }) ||
+               (at + 1 == chars_.size() && chars_[at].folded == U'r');
+    }
+
+    bool readUnitWord()
+    {
+        return std::ranges::any_of(UnitWords, [&](std::u32string_view word) { return readWord(word); });
     }
 
     // The digits read and the power of ten of the last one.

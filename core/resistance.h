@@ -35,11 +35,13 @@ struct ResistanceReading
     Text problem;
 };
 
-// Reads a resistance, case-insensitive, blanks ignored wherever they stand:
+// Reads a resistance, case-insensitive but for "m", blanks ignored wherever they stand:
 // - a number with the regional decimal separator or '.', then nothing, a multiplier k, M or G, and
-//   optionally Ω, "om", "omów" or R: "4700", "4,7k", "4.7 kΩ", "2,2 M", "470 om", "470R";
+//   optionally the unit, Ω, "om", "omów", "ohm" or R: "4700", "4,7k", "4.7 kΩ", "2,2 M", "470 om",
+//   "470 Ohm", "470R"; a small "m" right before the unit is milli ("10 mΩ", "10 m om", "10 mohm" are
+//   0.01 Ω), a capital M always mega ("10 MΩ");
 // - the letter code, in which R, K, M or G stands for the decimal point: "4K7", "R47", "0R47", "2M2", "1G",
-//   optionally followed by Ω, "om" or "omów".
+//   "4m7" (4.7 MΩ), optionally followed by the unit.
 ResistanceReading ReadResistance(std::string_view text, char decimalSeparator);
 
 // The number of digits of the significand (1 for the zero-ohm link).

@@ -25,16 +25,24 @@ BandCodeResult BandCodeOf(Resistance r, BandCount count, BandColour tolerance, c
         const bool tooSmall = reading.beyond == BeyondCode::TooSmall;
         const Resistance bound = tooSmall ? SmallestCarried(count) : LargestCarried(count);
         return {{},
-                "Nie da się zapisać " + Text(CountWords(count)) +
-                    (tooSmall ? ": najmniej " : ": najwięcej ") + WithUnit(bound, decimalSeparator) + ".",
+                (tooSmall ? "Wartość poniżej zakresu kodu barwnego: "
+                          : "Wartość powyżej zakresu kodu barwnego: ") +
+                    Text(CountWords(count)) +
+                    (tooSmall ? " da się zapisać najmniej " : " da się zapisać najwięcej ") +
+                    WithUnit(bound, decimalSeparator) + ".",
                 {}};
     }
     const ColourCode &code = *reading.code;
     BandCodeResult result{code.bands, ColourWords(code.bands), {}};
+    // The tolerance that the bands carry, which is the one chosen where the count offers it.
+    const BandColour carriedTolerance =
+        code.bands.size() == static_cast<std::size_t>(count) ? code.bands.back() : BandColour::NoColour;
     if (r.significand == 0)
         result.words += " (zworka)";
-    else if (tolerance == BandColour::NoColour)
-        result.words += " (bez paska tolerancji)";
+    else if (carriedTolerance == BandColour::NoColour)
+        result.words += " (" + ToleranceLabel(carriedTolerance, decimalSeparator) + ", bez paska tolerancji)";
+    else
+        result.words += " (" + ToleranceLabel(carriedTolerance, decimalSeparator) + ")";
     if (code.carried != r)
         result.rounding = "zaokrąglono do " + WithUnit(code.carried, decimalSeparator);
     return result;
@@ -53,7 +61,7 @@ Text CodeLine(std::string_view title, const BandCodeResult &code)
 {
     Text line = Text(title) + ": " + code.words;
     if (!code.rounding.empty())
-        line += " (" + code.rounding + ")";
+        line += "; " + code.rounding;
     return line;
 }
 
@@ -72,17 +80,16 @@ ResistorCodeResult ResistorCodeOf(const ResistorCodeInput &input, char decimalSe
     result.withUnit = WithUnit(r, decimalSeparator);
     for (std::size_t i = 0; i < EverySeries.size(); ++i)
         result.series[i] = SeriesText(r, EverySeries[i], decimalSeparator);
-    result.fourBands = BandCodeOf(r, BandCount::Four, input.tolerance, decimalSeparator);
-    result.fiveBands = BandCodeOf(r, BandCount::Five, input.tolerance, decimalSeparator);
+    result.fourBands = BandCodeOf(r, BandCount::Four, input.fourBandTolerance, decimalSeparator);
+    result.fiveBands = BandCodeOf(r, BandCount::Five, input.fiveBandTolerance, decimalSeparator);
     return result;
 }
 
-Text ResultsAsText(const ResistorCodeInput &input, const ResistorCodeResult &result, char decimalSeparator)
+Text ResultsAsText(const ResistorCodeResult &result)
 {
     if (!result.problem.empty())
         return {};
-    Text text = "Opór: " + result.withUnit + " (" + result.letterCode + "), tolerancja " +
-                ToleranceLabel(input.tolerance, decimalSeparator) + "\n";
+    Text text = "Opór: " + result.withUnit + " (" + result.letterCode + ")\n";
     for (std::size_t i = 0; i < EverySeries.size(); ++i)
         text += Text(SeriesName(EverySeries[i])) + ": " + result.series[i] + "\n";
     text += CodeLine("Cztery paski", result.fourBands) + "\n";

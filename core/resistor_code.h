@@ -12,15 +12,17 @@ namespace core {
 
 struct ResistorCodeInput
 {
-    Text value;                              // the resistance as typed
-    BandColour tolerance = BandColour::Gold; // one of ToleranceColours()
+    Text value;                                                       // the resistance as typed
+    BandColour fourBandTolerance = DefaultTolerance(BandCount::Four); // one of ToleranceColours(Four)
+    BandColour fiveBandTolerance = DefaultTolerance(BandCount::Five); // one of ToleranceColours(Five)
 };
 
 // One code as the window shows it.
 struct BandCodeResult
 {
     std::vector<BandColour> bands; // empty where the code cannot carry the value
-    Text words;                    // the colours in Polish, or why the code cannot carry the value
+    Text words;                    // the colours in Polish and the tolerance, or why the code cannot carry
+                                   // the value
     Text rounding;                 // "zaokrąglono do 4,7 kΩ" where the bands carry a rounded value
 };
 
@@ -37,6 +39,6 @@ struct ResistorCodeResult
 ResistorCodeResult ResistorCodeOf(const ResistorCodeInput &input, char decimalSeparator);
 
 // The results as lines of text, for the clipboard; empty where the typed value is wrong.
-Text ResultsAsText(const ResistorCodeInput &input, const ResistorCodeResult &result, char decimalSeparator);
+Text ResultsAsText(const ResistorCodeResult &result);
 
 } // namespace core

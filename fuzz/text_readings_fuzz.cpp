@@ -4,7 +4,8 @@
 // - SingleFromText is NumberFromText rounded to the nearest Single;
 // - a display text without exponent form reads back as the value rounded to 15 (Single: 7) digits;
 // - ReadResistance gives a value or a message, never both; a value lies in the range read, and its letter
-//   code and its text with unit read back as the same value; the colour-code results of any text are made.
+//   code and its text with unit read back as the same value; the colour-code results of any text are made,
+//   and a code of five bands has all five.
 #include "core/calc_failure.h"
 #include "core/numeric_text.h"
 #include "core/resistance.h"
@@ -109,6 +110,9 @@ void CheckResistance(std::string_view text, char separator)
     }
     const core::ResistorCodeResult result = core::ResistorCodeOf({std::string(text)}, separator);
     Check(result.problem == reading.problem, "the colour-code results say the reading's message");
+    Check(result.fiveBands.bands.empty() || result.fiveBands.bands.size() == 5 ||
+              (reading.value && reading.value->significand == 0),
+          "a code of five bands keeps its tolerance band");
 }
 
 } // namespace

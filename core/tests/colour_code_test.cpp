@@ -17,8 +17,8 @@ namespace {
 
 constexpr BandColour Bk = BandColour::Black, Br = BandColour::Brown, R = BandColour::Red,
                      O = BandColour::Orange, Y = BandColour::Yellow, V = BandColour::Violet,
-                     W = BandColour::White, Au = BandColour::Gold, Ag = BandColour::Silver,
-                     None = BandColour::NoColour;
+                     W = BandColour::White, Gr = BandColour::Grey, Au = BandColour::Gold,
+                     Ag = BandColour::Silver, None = BandColour::NoColour;
 
 } // namespace
 
@@ -52,7 +52,11 @@ TEST(ColourCode, BandsOfAValue)
         {{995, 8}, BandCount::Four, Au, {}, {}, BeyondCode::TooLarge}, // 99.5 GΩ rounds to 100
         {{999, 9}, BandCount::Five, Au, {W, W, W, W, Au}, {999, 9}, {}},
         {{0, 0}, BandCount::Four, Au, {Bk}, {0, 0}, {}}, // the zero-ohm link: one black band
-        {{0, 0}, BandCount::Five, None, {Bk}, {0, 0}, {}},
+        {{0, 0}, BandCount::Five, Br, {Bk}, {0, 0}, {}},
+        // a tolerance that the count does not offer is the count's default: five bands never lose theirs
+        {{47, 2}, BandCount::Five, None, {Y, V, Bk, Br, Br}, {47, 2}, {}},
+        {{47, 2}, BandCount::Five, Ag, {Y, V, Bk, Br, Br}, {47, 2}, {}},
+        {{47, 2}, BandCount::Four, Gr, {Y, V, R, Au}, {47, 2}, {}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(std::to_string(row.value.significand) + "e" + std::to_string(row.value.exponent) +
@@ -67,12 +71,33 @@ TEST(ColourCode, BandsOfAValue)
     }
 }
 
-TEST(ColourCode, TolerancesFromTheWidest)
+// Each count's tolerances from the widest, and the one it starts with; on five bands every tolerance has
+// its band.
+TEST(ColourCode, TolerancesOfEachCount)
 {
-    const char *labels[] = {"±20 %", "±10 %", "±5 %", "±2 %", "±1 %", "±0.5 %", "±0.25 %", "±0.1 %"};
-    const auto colours = core::ToleranceColours();
-    ASSERT_EQ(colours.size(), std::size(labels));
-    for (const char separator : {',', '.'})
-        for (std::size_t i = 0; i < colours.size(); ++i)
-            EXPECT_EQ(core::ToleranceLabel(colours[i], separator), Regional(labels[i], separator));
+    struct Row
+    {
+        BandCount count;
+        std::vector<std::string> labels; // as the choice offers them
+        BandColour first;
+    };
+    const Row rows[] = {
+        {BandCount::Four, {"±20 % (bez paska)", "±10 %", "±5 %", "±2 %", "±1 %"}, Au},
+        {BandCount::Five, {"±5 %", "±2 %", "±1 %", "±0.5 %", "±0.25 %", "±0.1 %", "±0.05 %"}, Br},
+    };
+    for (const Row &row : rows) {
+        const auto colours = core::ToleranceColours(row.count);
+        EXPECT_EQ(core::DefaultTolerance(row.count), row.first);
+        ASSERT_EQ(colours.size(), row.labels.size());
+        for (const char separator : {',', '.'})
+            for (std::size_t i = 0; i < colours.size(); ++i)
+                EXPECT_EQ(core::ToleranceChoiceLabel(colours[i], separator),
+                          Regional(row.labels[i], separator));
+    }
+    for (const BandColour tolerance : core::ToleranceColours(BandCount::Five)) {
+        const auto reading = core::ColourCodeOf({47, 2}, BandCount::Five, tolerance);
+        ASSERT_TRUE(reading.code);
+        EXPECT_EQ(reading.code->bands.size(), 5u);
+        EXPECT_EQ(reading.code->bands.back(), tolerance);
+    }
 }

@@ -38,7 +38,6 @@ TEST(ReadResistance, AcceptedAndRefusedTexts)
         {"4.7 KΩ", Both, Resistance{47, 2}, ""}, // the ohm sign U+2126
         {"4.7 kω", Both, Resistance{47, 2}, ""}, // a small omega
         {"2,2 M", ',', Resistance{22, 5}, ""},
-        {"4.7 mΩ", Both, Resistance{47, 5}, ""}, // no case: M is mega
         {"470 om", Both, Resistance{47, 1}, ""},
         {"470 omów", Both, Resistance{47, 1}, ""},
         {"470 OMÓW", Both, Resistance{47, 1}, ""},
@@ -105,6 +104,61 @@ TEST(ReadResistance, AcceptedAndRefusedTexts)
                 EXPECT_EQ(reading.problem, "");
             else
                 EXPECT_NE(reading.problem.find(c.problem), std::string::npos) << reading.problem;
+        }
+    }
+}
+
+// A small "m" before the unit is milli, a capital M mega; the unit's spellings read alike. A current-sense
+// value read as mega would be 10^9 times too large.
+TEST(ReadResistance, MilliMegaAndTheUnitsSpellings)
+{
+    const ReadCase cases[] = {
+        {"10 mΩ", Both, Resistance{1, -2}, ""},
+        {"10mΩ", Both, Resistance{1, -2}, ""},
+        {"10 mω", Both, Resistance{1, -2}, ""},
+        {"10 m om", Both, Resistance{1, -2}, ""},
+        {"10 mohm", Both, Resistance{1, -2}, ""},
+        {"10 mOhm", Both, Resistance{1, -2}, ""},
+        {"25 momów", Both, Resistance{25, -3}, ""},
+        {"47 mR", Both, Resistance{47, -3}, ""},
+        {"12,5 mΩ", ',', Resistance{125, -4}, ""},
+        {"999999 mΩ", Both, Resistance{999999, -3}, ""},
+        // below what is read: the same message as any value too small
+        {"5 mΩ", Both, std::nullopt, "Za mała wartość: najmniej 0.01 Ω"},
+        {"4.7 mΩ", '.', std::nullopt, "Za mała wartość"},
+        // a capital M is mega, with a unit or without
+        {"10 MΩ", Both, Resistance{1, 7}, ""},
+        {"10 MOhm", Both, Resistance{1, 7}, ""},
+        {"10 M om", Both, Resistance{1, 7}, ""},
+        {"47 MR", Both, Resistance{47, 6}, ""},
+        {"10m", Both, Resistance{1, 7}, ""}, // no unit after it: the multiplier as always
+        // the letter code keeps its letter
+        {"4M7", Both, Resistance{47, 5}, ""},
+        {"4m7", Both, Resistance{47, 5}, ""},
+        {"4m7 Ω", Both, Resistance{47, 5}, ""},
+        {"R47", Both, Resistance{47, -2}, ""},
+        // the spellings of the unit
+        {"470 ohm", Both, Resistance{47, 1}, ""},
+        {"470 Ohm", Both, Resistance{47, 1}, ""},
+        {"470 OHM", Both, Resistance{47, 1}, ""},
+        {"4,7 kOhm", ',', Resistance{47, 2}, ""},
+        {"4k7 ohm", Both, Resistance{47, 2}, ""},
+        {"470 omów", Both, Resistance{47, 1}, ""},
+        {"470 ohms", Both, std::nullopt, "Niedozwolony znak „s”"},
+        {"470 oh", Both, std::nullopt, "„o” nie pasuje w tym miejscu"},
+        {"10 mm", Both, std::nullopt, "Wpisz tylko jedną literę"},
+    };
+    for (const ReadCase &c : cases) {
+        for (const char separator : {',', '.'}) {
+            if (c.separator != Both && c.separator != separator)
+                continue;
+            SCOPED_TRACE(c.text + " with " + separator);
+            const core::ResistanceReading reading = ReadResistance(c.text, separator);
+            EXPECT_EQ(reading.value, c.value);
+            if (!c.value) {
+                EXPECT_NE(reading.problem.find(Regional(c.problem, separator)), std::string::npos)
+                    << reading.problem;
+            }
         }
     }
 }

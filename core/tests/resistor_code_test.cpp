@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 using core::BandColour;
 using core::ResistorCodeInput;
@@ -18,6 +19,13 @@ class ResistorCode : public ::testing::TestWithParam<char>
 protected:
     char separator() const { return GetParam(); }
     core::Text regional(const char *text) const { return Regional(text, separator()); }
+    // A result that may be a sentence: its full stop stays a full stop.
+    core::Text words(std::string_view text) const
+    {
+        const bool sentence = text.ends_with('.');
+        return Regional(sentence ? text.substr(0, text.size() - 1) : text, separator()) +
+               (sentence ? "." : "");
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Separators, ResistorCode, ::testing::Values(',', '.'),
@@ -37,7 +45,8 @@ struct Example
 
 } // namespace
 
-// The worked examples, each typed as a user types it, with the default tolerance 5 % (gold).
+// The worked examples, each typed as a user types it, with the tolerances the window starts with: 5 % (gold)
+// on four bands, 1 % (brown) on five.
 TEST_P(ResistorCode, WorkedExamples)
 {
     const Example examples[] = {
@@ -46,45 +55,45 @@ TEST_P(ResistorCode, WorkedExamples)
          "4.7 kΩ",
          {"4.7 kΩ (0 %)", "4.7 kΩ (0 %)", "4.7 kΩ (0 %)", "4.64 kΩ (−1.28 %)", "4.75 kΩ (+1.06 %)",
           "4.70 kΩ (0 %)"},
-         "żółty, fioletowy, czerwony, złoty",
+         "żółty, fioletowy, czerwony, złoty (±5 %)",
          "",
-         "żółty, fioletowy, czarny, brązowy, złoty",
+         "żółty, fioletowy, czarny, brązowy, brązowy (±1 %)",
          ""},
         {"0R47",
          "R47",
          "0.47 Ω",
          {"0.47 Ω (0 %)", "0.47 Ω (0 %)", "0.47 Ω (0 %)", "0.464 Ω (−1.28 %)", "0.475 Ω (+1.06 %)",
           "0.470 Ω (0 %)"},
-         "żółty, fioletowy, srebrny, złoty",
+         "żółty, fioletowy, srebrny, złoty (±5 %)",
          "",
-         "Nie da się zapisać pięcioma paskami: najmniej 1 Ω.",
+         "Wartość poniżej zakresu kodu barwnego: pięcioma paskami da się zapisać najmniej 1 Ω.",
          ""},
         {"9.9",
          "9R9",
          "9.9 Ω",
          {"10 Ω (+1.01 %)", "10 Ω (+1.01 %)", "10 Ω (+1.01 %)", "10.0 Ω (+1.01 %)", "10.0 Ω (+1.01 %)",
           "9.88 Ω (−0.20 %)"},
-         "biały, biały, złoty, złoty",
+         "biały, biały, złoty, złoty (±5 %)",
          "",
-         "biały, biały, czarny, srebrny, złoty",
+         "biały, biały, czarny, srebrny, brązowy (±1 %)",
          ""},
         {"12345",
          "12K345",
          "12.345 kΩ",
          {"10 kΩ (−19.0 %)", "12 kΩ (−2.79 %)", "12 kΩ (−2.79 %)", "12.1 kΩ (−1.98 %)", "12.4 kΩ (+0.45 %)",
           "12.3 kΩ (−0.36 %)"},
-         "brązowy, czerwony, pomarańczowy, złoty",
+         "brązowy, czerwony, pomarańczowy, złoty (±5 %)",
          "zaokrąglono do 12 kΩ",
-         "brązowy, czerwony, pomarańczowy, czerwony, złoty",
+         "brązowy, czerwony, pomarańczowy, czerwony, brązowy (±1 %)",
          "zaokrąglono do 12.3 kΩ"},
         {"3.3",
          "3R3",
          "3.3 Ω",
          {"3.3 Ω (0 %)", "3.3 Ω (0 %)", "3.3 Ω (0 %)", "3.32 Ω (+0.61 %)", "3.32 Ω (+0.61 %)",
           "3.28 Ω (−0.61 %)"},
-         "pomarańczowy, pomarańczowy, złoty, złoty",
+         "pomarańczowy, pomarańczowy, złoty, złoty (±5 %)",
          "",
-         "pomarańczowy, pomarańczowy, czarny, srebrny, złoty",
+         "pomarańczowy, pomarańczowy, czarny, srebrny, brązowy (±1 %)",
          ""},
     };
     for (const Example &example : examples) {
@@ -96,9 +105,9 @@ TEST_P(ResistorCode, WorkedExamples)
         for (std::size_t i = 0; i < example.series.size(); ++i)
             EXPECT_EQ(result.series[i], regional(example.series[i]))
                 << core::SeriesName(core::EverySeries[i]);
-        EXPECT_EQ(result.fourBands.words, example.fourBands);
+        EXPECT_EQ(result.fourBands.words, words(example.fourBands));
         EXPECT_EQ(result.fourBands.rounding, regional(example.fourRounding));
-        EXPECT_EQ(result.fiveBands.words, example.fiveBands);
+        EXPECT_EQ(result.fiveBands.words, words(example.fiveBands));
         EXPECT_EQ(result.fiveBands.rounding, regional(example.fiveRounding));
         EXPECT_EQ(result.fiveBands.bands.empty(), example.typed == std::string("0R47"));
     }
@@ -106,7 +115,7 @@ TEST_P(ResistorCode, WorkedExamples)
 
 TEST_P(ResistorCode, ZeroOhmLinkAndTheWidestTolerance)
 {
-    const auto link = ResistorCodeOf({"0", BandColour::Red}, separator());
+    const auto link = ResistorCodeOf({"0", BandColour::Red, BandColour::Blue}, separator());
     EXPECT_EQ(link.letterCode, "0R");
     EXPECT_EQ(link.withUnit, "0 Ω");
     for (const core::Text &series : link.series)
@@ -116,8 +125,44 @@ TEST_P(ResistorCode, ZeroOhmLinkAndTheWidestTolerance)
     EXPECT_EQ(link.fiveBands.words, "czarny (zworka)");
 
     const auto wide = ResistorCodeOf({"4k7", BandColour::NoColour}, separator());
-    EXPECT_EQ(wide.fourBands.words, "żółty, fioletowy, czerwony (bez paska tolerancji)");
-    EXPECT_EQ(wide.fiveBands.bands.size(), 4u);
+    EXPECT_EQ(wide.fourBands.words, "żółty, fioletowy, czerwony (±20 %, bez paska tolerancji)");
+    EXPECT_EQ(wide.fiveBands.words, "żółty, fioletowy, czarny, brązowy, brązowy (±1 %)");
+}
+
+// Each code with its own tolerance; below and above what the codes carry, the code says so.
+TEST_P(ResistorCode, EachCodeWithItsTolerance)
+{
+    struct Case
+    {
+        ResistorCodeInput input; // with '.' for the regional separator
+        const char *fourBands;
+        const char *fiveBands;
+    };
+    const Case cases[] = {
+        {{"4k7", BandColour::Silver, BandColour::Grey},
+         "żółty, fioletowy, czerwony, srebrny (±10 %)",
+         "żółty, fioletowy, czarny, brązowy, szary (±0.05 %)"},
+        {{"4k7", BandColour::Brown, BandColour::Blue},
+         "żółty, fioletowy, czerwony, brązowy (±1 %)",
+         "żółty, fioletowy, czarny, brązowy, niebieski (±0.25 %)"},
+        {{"10 mΩ"},
+         "Wartość poniżej zakresu kodu barwnego: czterema paskami da się zapisać najmniej 0.1 Ω.",
+         "Wartość poniżej zakresu kodu barwnego: pięcioma paskami da się zapisać najmniej 1 Ω."},
+        {{"0.47"},
+         "żółty, fioletowy, srebrny, złoty (±5 %)",
+         "Wartość poniżej zakresu kodu barwnego: pięcioma paskami da się zapisać najmniej 1 Ω."},
+        {{"999G"},
+         "Wartość powyżej zakresu kodu barwnego: czterema paskami da się zapisać najwięcej 99 GΩ.",
+         "biały, biały, biały, biały, brązowy (±1 %)"},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.input.value);
+        c.input.value = regional(c.input.value.c_str());
+        const auto result = ResistorCodeOf(c.input, separator());
+        EXPECT_EQ(result.problem, "");
+        EXPECT_EQ(result.fourBands.words, words(c.fourBands));
+        EXPECT_EQ(result.fiveBands.words, words(c.fiveBands));
+    }
 }
 
 TEST_P(ResistorCode, AWrongValueGivesItsMessageAndNothingElse)
@@ -128,22 +173,22 @@ TEST_P(ResistorCode, AWrongValueGivesItsMessageAndNothingElse)
     EXPECT_EQ(result.letterCode, "");
     EXPECT_EQ(result.series[0], "");
     EXPECT_TRUE(result.fourBands.bands.empty() && result.fourBands.words.empty());
-    EXPECT_EQ(core::ResultsAsText(input, result, separator()), "");
+    EXPECT_EQ(core::ResultsAsText(result), "");
 }
 
 TEST_P(ResistorCode, ResultsAsLinesOfText)
 {
-    const ResistorCodeInput input{"12345", BandColour::Brown};
+    const ResistorCodeInput input{"12345", BandColour::Brown, BandColour::Violet};
     EXPECT_EQ(
-        core::ResultsAsText(input, ResistorCodeOf(input, separator()), separator()),
-        regional(
-            "Opór: 12.345 kΩ (12K345), tolerancja ±1 %\n"
-            "E6: 10 kΩ (−19.0 %)\n"
-            "E12: 12 kΩ (−2.79 %)\n"
-            "E24: 12 kΩ (−2.79 %)\n"
-            "E48: 12.1 kΩ (−1.98 %)\n"
-            "E96: 12.4 kΩ (+0.45 %)\n"
-            "E192: 12.3 kΩ (−0.36 %)\n"
-            "Cztery paski: brązowy, czerwony, pomarańczowy, brązowy (zaokrąglono do 12 kΩ)\n"
-            "Pięć pasków: brązowy, czerwony, pomarańczowy, czerwony, brązowy (zaokrąglono do 12.3 kΩ)\n"));
+        core::ResultsAsText(ResistorCodeOf(input, separator())),
+        regional("Opór: 12.345 kΩ (12K345)\n"
+                 "E6: 10 kΩ (−19.0 %)\n"
+                 "E12: 12 kΩ (−2.79 %)\n"
+                 "E24: 12 kΩ (−2.79 %)\n"
+                 "E48: 12.1 kΩ (−1.98 %)\n"
+                 "E96: 12.4 kΩ (+0.45 %)\n"
+                 "E192: 12.3 kΩ (−0.36 %)\n"
+                 "Cztery paski: brązowy, czerwony, pomarańczowy, brązowy (±1 %); zaokrąglono do 12 kΩ\n"
+                 "Pięć pasków: brązowy, czerwony, pomarańczowy, czerwony, fioletowy (±0.1 %); zaokrąglono "
+                 "do 12.3 kΩ\n"));
 }
