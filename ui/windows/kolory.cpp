@@ -2,7 +2,9 @@
 
 #include "core/resistor_code.h"
 #include "ui/design/design_font.h"
+#include "ui/shared/checked_field.h"
 #include "ui/shared/decimal_separator.h"
+#include "ui/shared/qt_text.h"
 #include "ui/windows/resistor_drawing.h"
 
 #include <QClipboard>
@@ -10,7 +12,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace ui {
@@ -30,16 +31,6 @@ const WindowDesign &KoloryDesign()
 }
 
 namespace {
-
-QString FromText(const core::Text &text)
-{
-    return QString::fromStdString(text);
-}
-
-QString FromText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A label that shows a result: its text, and what a screen reader says of it, the result's title then the
 // result ("E6: 4,7 kΩ (0 %)").
@@ -86,27 +77,18 @@ Kolory::Kolory() : LaidOutWindow(KoloryDesign())
     grid->setColumnStretch(3, 1);
     grid->setHorizontalSpacing(12);
 
-    // What the user gives: the resistance and the tolerance.
+    // What the user gives: the resistance and the tolerance of each code.
     auto *valueCaption = new QLabel(QStringLiteral("&Opór:"), this);
-    value_ = new QLineEdit(this);
+    value_ = new CheckedField(this);
     value_->setObjectName(QStringLiteral("wartosc"));
     value_->setAccessibleName(QStringLiteral("Opór"));
-    value_->setPlaceholderText(FromText("np. 4K7, " + core::WithUnit({47, 2}, separator) + ", 470"));
+    value_->setPlaceholderText(QText("np. 4K7, " + core::WithUnit({47, 2}, separator) + ", 470"));
     valueCaption->setBuddy(value_);
     int row = 0;
     grid->addWidget(valueCaption, row, 0);
     grid->addWidget(value_, row++, 1, 1, 3);
-
-    auto *toleranceCaption = new QLabel(QStringLiteral("&Tolerancja:"), this);
-    tolerance_ = new QComboBox(this);
-    tolerance_->setObjectName(QStringLiteral("tolerancja"));
-    tolerance_->setAccessibleName(QStringLiteral("Tolerancja"));
-    for (core::BandColour colour : core::ToleranceColours())
-        tolerance_->addItem(FromText(core::ToleranceLabel(colour, separator)), static_cast<int>(colour));
-    tolerance_->setCurrentIndex(tolerance_->findData(static_cast<int>(core::BandColour::Gold)));
-    toleranceCaption->setBuddy(tolerance_);
-    grid->addWidget(toleranceCaption, row, 0);
-    grid->addWidget(tolerance_, row++, 1);
+    fourBandTolerance_ = addToleranceChoice(*grid, row, BandCount::Four);
+    fiveBandTolerance_ = addToleranceChoice(*grid, row, BandCount::Five);
 
     message_ = ResultLabel(*this, "komunikat");
     message_->setWordWrap(true);
@@ -128,7 +110,7 @@ Kolory::Kolory() : LaidOutWindow(KoloryDesign())
     const int half = static_cast<int>(core::EverySeries.size()) / 2;
     for (std::size_t i = 0; i < core::EverySeries.size(); ++i) {
         const int index = static_cast<int>(i);
-        const QString name = FromText(core::SeriesName(core::EverySeries[i]));
+        const QString name = QText(core::SeriesName(core::EverySeries[i]));
         series_[i] = ResultLabel(*this, qPrintable(name));
         series_[i]->setMinimumWidth(series_[i]->fontMetrics().horizontalAdvance(WidestSeriesResult));
         const int column = index < half ? 0 : 2;
@@ -149,9 +131,29 @@ Kolory::Kolory() : LaidOutWindow(KoloryDesign())
 
     setContents(grid);
     connect(value_, &QLineEdit::textChanged, this, &Kolory::showResults);
-    connect(tolerance_, &QComboBox::currentIndexChanged, this, &Kolory::showResults);
+    connect(fourBandTolerance_, &QComboBox::currentIndexChanged, this, &Kolory::showResults);
+    connect(fiveBandTolerance_, &QComboBox::currentIndexChanged, this, &Kolory::showResults);
     connect(copy_, &QPushButton::clicked, this, &Kolory::copyResults);
     showResults();
+}
+
+QComboBox *Kolory::addToleranceChoice(QGridLayout &grid, int &row, BandCount count)
+{
+    const bool four = count == BandCount::Four;
+    auto *caption = new QLabel(
+        four ? QStringLiteral("Tolerancja (&4 paski):") : QStringLiteral("Tolerancja (&5 pasków):"), this);
+    auto *choice = new QComboBox(this);
+    choice->setObjectName(four ? QStringLiteral("tolerancja4") : QStringLiteral("tolerancja5"));
+    choice->setAccessibleName(four ? QStringLiteral("Tolerancja, cztery paski")
+                                   : QStringLiteral("Tolerancja, pięć pasków"));
+    const char separator = DecimalSeparator();
+    for (core::BandColour colour : core::ToleranceColours(count))
+        choice->addItem(QText(core::ToleranceChoiceLabel(colour, separator)), static_cast<int>(colour));
+    choice->setCurrentIndex(choice->findData(static_cast<int>(core::DefaultTolerance(count))));
+    caption->setBuddy(choice);
+    grid.addWidget(caption, row, 0);
+    grid.addWidget(choice, row++, 1);
+    return choice;
 }
 
 Kolory::CodeView Kolory::addCodeView(QGridLayout &grid, int &row, BandCount count)
@@ -177,7 +179,9 @@ Kolory::CodeView Kolory::addCodeView(QGridLayout &grid, int &row, BandCount coun
 
 core::ResistorCodeInput Kolory::input() const
 {
-    return {value_->text().toStdString(), static_cast<core::BandColour>(tolerance_->currentData().toInt())};
+    return {value_->text().toStdString(),
+            static_cast<core::BandColour>(fourBandTolerance_->currentData().toInt()),
+            static_cast<core::BandColour>(fiveBandTolerance_->currentData().toInt())};
 }
 
 void Kolory::showResults()
@@ -185,19 +189,21 @@ void Kolory::showResults()
     const char separator = DecimalSeparator();
     const core::ResistorCodeResult result = core::ResistorCodeOf(input(), separator);
 
-    const QString problem = FromText(result.problem);
+    // While nothing is typed the message is a hint; once something is, a problem frames the field too.
+    const QString problem = QText(result.problem);
+    const bool typed = !value_->text().trimmed().isEmpty();
     ShowResult(*message_, QStringLiteral("Komunikat"), problem);
     QPalette palette = message_->palette();
-    palette.setColor(QPalette::WindowText, value_->text().trimmed().isEmpty()
-                                               ? this->palette().color(QPalette::WindowText)
-                                               : QColor(WarningColour));
+    palette.setColor(QPalette::WindowText,
+                     typed ? QColor(WarningColour) : this->palette().color(QPalette::WindowText));
     message_->setPalette(palette);
-    value_->setAccessibleDescription(problem);
+    value_->setProblem(typed ? problem : QString());
+    value_->setAccessibleDescription(problem); // the hint too, while nothing is typed
 
-    ShowResult(*withUnit_, QStringLiteral("Zapis"), FromText(result.withUnit));
-    ShowResult(*letterCode_, QStringLiteral("Kod literowy"), FromText(result.letterCode));
+    ShowResult(*withUnit_, QStringLiteral("Zapis"), QText(result.withUnit));
+    ShowResult(*letterCode_, QStringLiteral("Kod literowy"), QText(result.letterCode));
     for (std::size_t i = 0; i < series_.size(); ++i)
-        ShowResult(*series_[i], FromText(core::SeriesName(core::EverySeries[i])), FromText(result.series[i]));
+        ShowResult(*series_[i], QText(core::SeriesName(core::EverySeries[i])), QText(result.series[i]));
     showCode(fourBands_, result.fourBands);
     showCode(fiveBands_, result.fiveBands);
     copy_->setEnabled(problem.isEmpty());
@@ -205,7 +211,7 @@ void Kolory::showResults()
 
 void Kolory::showCode(const CodeView &view, const core::BandCodeResult &code)
 {
-    const QString words = FromText(code.words);
+    const QString words = QText(code.words);
     // The bands before the tolerance band: the digits and the multiplier.
     view.drawing->setBands(code.bands, static_cast<int>(view.count) - 1);
     view.drawing->setVisible(!code.bands.empty());
@@ -213,17 +219,15 @@ void Kolory::showCode(const CodeView &view, const core::BandCodeResult &code)
     view.drawing->setToolTip(words);
     ShowResult(*view.words, CodeTitle(view.count), words);
     ShowResult(*view.rounding, CodeTitle(view.count) + QStringLiteral(", zaokrąglenie"),
-               FromText(code.rounding));
+               QText(code.rounding));
 }
 
 void Kolory::copyResults()
 {
-    const char separator = DecimalSeparator();
-    const core::ResistorCodeInput typed = input();
-    const core::Text text = core::ResultsAsText(typed, core::ResistorCodeOf(typed, separator), separator);
+    const core::Text text = core::ResultsAsText(core::ResistorCodeOf(input(), DecimalSeparator()));
     if (text.empty())
         return;
-    QGuiApplication::clipboard()->setText(FromText(text));
+    QGuiApplication::clipboard()->setText(QText(text));
     ShowResult(*message_, QStringLiteral("Komunikat"), QStringLiteral("Skopiowano wyniki do schowka."));
     message_->setPalette(palette());
 }

@@ -9,7 +9,6 @@
 class QComboBox;
 class QGridLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace core {
@@ -19,10 +18,11 @@ struct ResistorCodeInput;
 
 namespace ui {
 
+class CheckedField;
 class ResistorDrawing;
 
 // The window "kolory": from a resistance to its colour bands, and the nearest values of the E6 to E192
-// series. The user types a resistance and chooses a tolerance; the results follow the typing.
+// series. The user types a resistance and chooses the tolerance of each code; the results follow the typing.
 const WindowDesign &KoloryDesign();
 
 class Kolory : public LaidOutWindow
@@ -44,13 +44,16 @@ private:
 
     // Places the code's heading, drawing, words and rounding in the rows from `row` on, and moves it past.
     CodeView addCodeView(QGridLayout &grid, int &row, core::BandCount count);
+    // Places the choice of the code's tolerance in the row, and moves past it.
+    QComboBox *addToleranceChoice(QGridLayout &grid, int &row, core::BandCount count);
     core::ResistorCodeInput input() const;
     void showResults();
     void showCode(const CodeView &view, const core::BandCodeResult &code);
     void copyResults();
 
-    QLineEdit *value_ = nullptr;
-    QComboBox *tolerance_ = nullptr;
+    CheckedField *value_ = nullptr;
+    QComboBox *fourBandTolerance_ = nullptr;
+    QComboBox *fiveBandTolerance_ = nullptr;
     QLabel *message_ = nullptr;
     QLabel *withUnit_ = nullptr;
     QLabel *letterCode_ = nullptr;
