@@ -1,5 +1,7 @@
-# The program's libraries lie in layers, each linking only the ones beneath it:
-#   core <- ui_design <- ui_controls <- ui_toolkit <- ui_shared <- ui_windows <- app
+# The program's libraries lie in layers, each linking only the ones beneath it (ui_controls links Qt alone):
+#   core <- ui_design <--+
+#                        +-- ui_toolkit <- ui_shared <- ui_windows <- app
+#          ui_controls <-+
 # A library's headers are found through an include root of its own, which holds its folder alone (a link
 # to it), so "ui/toolkit/window.h" is found only by what links ui_toolkit, and an include of a higher
 # layer's header fails to build.

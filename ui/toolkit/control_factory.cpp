@@ -10,7 +10,7 @@
 
 #include <QPixmap>
 
-#include <map>
+#include <stdexcept>
 
 namespace ui {
 namespace {
@@ -145,19 +145,32 @@ struct KindOfControl
     void (*fitCaption)(QWidget &control) = nullptr;
 };
 
+// One case a kind, no default: a kind added to ControlKind and left out here does not build (-Wswitch).
 const KindOfControl &KindOf(ControlKind kind)
 {
-    static const std::map<ControlKind, KindOfControl> kinds{
-        {ControlKind::TextBox, {CreateTextBox}},
-        {ControlKind::CommandButton, {CreateButton, nullptr, FitButtonCaption}},
-        {ControlKind::Label, {CreateLabel, nullptr, FitLabelCaption}},
-        {ControlKind::PictureBox, {CreatePictureBox}},
-        {ControlKind::HScrollBar, {CreateScrollBar}},
-        {ControlKind::VScrollBar, {CreateScrollBar}},
-        {ControlKind::Line, {CreateGraphic, GraphicArea}},
-        {ControlKind::Shape, {CreateGraphic, GraphicArea}},
-    };
-    return kinds.at(kind);
+    static constexpr KindOfControl textBox{CreateTextBox};
+    static constexpr KindOfControl commandButton{CreateButton, nullptr, FitButtonCaption};
+    static constexpr KindOfControl label{CreateLabel, nullptr, FitLabelCaption};
+    static constexpr KindOfControl pictureBox{CreatePictureBox};
+    static constexpr KindOfControl scrollBar{CreateScrollBar};
+    static constexpr KindOfControl graphic{CreateGraphic, GraphicArea};
+    switch (kind) {
+    case ControlKind::TextBox:
+        return textBox;
+    case ControlKind::CommandButton:
+        return commandButton;
+    case ControlKind::Label:
+        return label;
+    case ControlKind::PictureBox:
+        return pictureBox;
+    case ControlKind::HScrollBar:
+    case ControlKind::VScrollBar:
+        return scrollBar;
+    case ControlKind::Line:
+    case ControlKind::Shape:
+        return graphic;
+    }
+    throw std::out_of_range("a control kind beyond ControlKind");
 }
 
 } // namespace
