@@ -49,6 +49,8 @@ struct WindingSheetTexts
     Text U1;              // mains voltage, V
     Text zwojowNaWolt;    // turns per volt, for secondaries given by their voltage
     Text procentWtorne;   // percentage of turns added to such a secondary
+    Text temperatura;     // the windings' working temperature, °C
+    Text blachy;          // the lamination's catalogue name; empty for the user's own dimensions
     std::vector<WindingTexts> uzwojenia;
 
     friend bool operator==(const WindingSheetTexts &, const WindingSheetTexts &) = default;
