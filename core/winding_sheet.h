@@ -39,6 +39,7 @@ struct WindingTexts
 // The sheet's fields, named after the window's fields, and its windings from the tongue outwards.
 struct WindingSheetTexts
 {
+    Text S;               // the core's cross-section that the calculator asked for, cm²; may be empty
     Text a;               // tongue width, cm
     Text b;               // stack of laminations, cm
     Text H;               // window height along the tongue, cm
