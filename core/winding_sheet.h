@@ -14,8 +14,10 @@
 //
 // The windings lie on a bobbin round the tongue of an EI core, in order from the tongue outwards. Each is
 // wound in layers along the bobbin; its wire comes from WireTable, whose turns per cm² give the pitch of a
-// turn. Copper is annealed copper at 20 °C, 1/58 Ω·mm²/m (IEC 60028), of 8.89 g/cm³. Lengths on the core are
-// in cm as the user gives them, on the bobbin in mm.
+// turn. Copper is annealed copper, 1/58 Ω·mm²/m at 20 °C (IEC 60028), of 8.89 g/cm³; at the windings'
+// temperature T its resistance is R₂₀·(1 + 0.00393·(T − 20)), the same standard's temperature coefficient.
+// Lengths on the core are in cm as the user gives them, on the bobbin in mm. The core is the user's own
+// dimensions, or a standard lamination of core/laminations.h, whose a, H and W then stand for the fields.
 
 namespace core {
 
@@ -59,6 +61,7 @@ struct WindingSheetTexts
 
 // The sheet's fields, in the order of WindingSheetTexts.
 enum class SheetField {
+    S,
     a,
     b,
     H,
@@ -69,8 +72,10 @@ enum class SheetField {
     U1,
     zwojowNaWolt,
     procentWtorne,
+    temperatura,
+    blachy,
 };
-inline constexpr std::size_t SheetFieldCount = 10;
+inline constexpr std::size_t SheetFieldCount = 13;
 
 // A winding's fields that take typed numbers.
 enum class WindingField { turns, voltage, current, diameter };
@@ -98,11 +103,11 @@ struct WindingFigures
     std::optional<Double> openVoltage;   // V without load
     std::optional<Double> loadedVoltage; // V under load
     std::optional<Double> drop;          // % of the loaded voltage
-    Text note;                           // why a figure the fields would give is missing
+    Text note;                           // why a figure is missing: no wire, no current, no room
 };
 
 enum class Verdict {
-    None,        // a figure it needs is missing
+    None,        // a figure it needs is missing, or a field cannot be used
     NoWindings,  // the table is empty
     Fits,        // the window is filled to 90 % or less
     FitsTightly, // filled above 90 %, with no room to spare
@@ -114,14 +119,18 @@ struct WindingSheet
 {
     Problems<SheetFieldCount> problems;
     std::vector<WindingFigures> windings;
-    // The core and the window in mm, where their fields read, for the drawing.
-    std::optional<Double> tongue, stack, windowHeight, windowWidth, wall;
-    std::optional<Double> breadth;    // B = 10·H − 2·t, along the bobbin
-    std::optional<Double> depth;      // D = 10·W − t, the room across the window
-    std::optional<Double> totalBuild; // mm
-    std::optional<Double> fill;       // % of D
-    std::optional<Double> copperMass; // g
-    std::optional<Double> loss;       // W
+    // The core and the window in mm, where their fields read (or the lamination's), for the drawing.
+    std::optional<Double> tongue, windowHeight, windowWidth, wall;
+    std::optional<Double> breadth;     // B = 10·H − 2·t, along the bobbin
+    std::optional<Double> depth;       // D = 10·W − t, the room across the window
+    std::optional<Double> coreArea;    // a·b, cm²
+    std::optional<Double> temperature; // °C, of the windings: 20 when the field is empty
+    std::optional<Double> totalBuild;  // mm
+    std::optional<Double> fill;        // % of D that the windings take
+    std::optional<Double> copperFill;  // % of the window's area H·W that bare copper takes
+    std::optional<Double> copperMass;  // g
+    std::optional<Double> loss;        // W
+    std::vector<Text> remarks;         // of the sheet as a whole: why a figure is missing, an odd stack
     Verdict verdict = Verdict::None;
     Double shortBy = 0;      // mm, when TooDeep
     std::size_t tooLong = 0; // the winding, when TooLong
@@ -129,8 +138,13 @@ struct WindingSheet
 
 // The sheet's figures from its texts, read with the regional separator ('.' accepted too). A field that is
 // empty where it is needed, unreadable, zero or negative, or far outside reason gets its problem and leaves
-// out the figures that depend on it; the rest is computed. Every figure given is finite and not negative.
+// out the figures that depend on it; the rest is computed. While any field has a problem there is no
+// verdict, and while one of the core's has, no fill either. Every figure given is finite and not negative.
 WindingSheet CalculateWindingSheet(const WindingSheetTexts &texts, char decimalSeparator);
+
+// The texts with the lamination named in `blachy` (nothing changes where it names none): its a, H and W in
+// cm, and, when S reads, the stack b = S ÷ a rounded up to a whole mm.
+WindingSheetTexts WithLamination(WindingSheetTexts texts, char decimalSeparator);
 
 // A field's text as the sheet reads it: a number in the regional format, or with '.' as its separator.
 // Nothing when it is neither (or lies beyond the Double range).
