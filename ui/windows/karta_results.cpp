@@ -104,12 +104,15 @@ void ResultsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-    const QString text = index.data(Qt::DisplayRole).toString();
+    QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())
         return;
     const int margin =
         option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1 : 3;
     const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+    // Remarks longer than their column end in "…"; the whole text is the cell's tooltip.
+    if (index.column() == ResultsModel::RemarksColumn)
+        text = QFontMetrics(option.font).elidedText(text, Qt::ElideRight, room.width());
     const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
     if (laidOut_.size() > 4096)
         laidOut_.clear();

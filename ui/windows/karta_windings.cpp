@@ -1,13 +1,14 @@
 #include "ui/windows/karta_windings.h"
 
 #include "core/wire_table.h"
-#include "ui/shared/decimal_separator.h"
 #include "ui/shared/checked_field.h"
+#include "ui/shared/decimal_separator.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace ui {
@@ -318,6 +319,33 @@ void WindingsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (index.data(WindingsModel::ProblemRole).toString().isEmpty())
         return;
     PaintProblemFrame(*painter, option.rect);
+}
+
+} // namespace ui
+
+namespace ui {
+
+int WindingsDelegate::listWidth(int column, const QWidget &view)
+{
+    const QStringList choices = ChoicesOf(column);
+    if (choices.isEmpty())
+        return 0;
+    QComboBox probe;
+    probe.setFont(view.font());
+    probe.addItems(choices);
+    probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return probe.sizeHint().width();
+}
+
+void WindingsDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                            const QModelIndex &index) const
+{
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    if (auto *list = qobject_cast<QComboBox *>(editor)) {
+        QRect place = list->geometry();
+        place.setWidth(std::max(place.width(), list->sizeHint().width()));
+        list->setGeometry(place);
+    }
 }
 
 } // namespace ui
