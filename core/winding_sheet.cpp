@@ -13,14 +13,14 @@
 namespace core {
 namespace {
 
-constexpr Double CopperConductivity = 58; // S·m/mm², annealed copper at 20 °C (IEC 60028)
+constexpr Double CopperConductivity = 58;     // S·m/mm², annealed copper at 20 °C (IEC 60028)
 constexpr Double CopperCoefficient = 0.00393; // 1/K, annealed copper's resistance about 20 °C (IEC 60028)
 constexpr Double ReferenceTemperature = 20;   // °C, of the conductivity and of an empty temperature field
-constexpr Double CopperDensity = 8.89;    // g/cm³
-constexpr Double ThinnestStack = 0.5;     // × a: a stack outside these is odd, though it may be wound
+constexpr Double CopperDensity = 8.89;        // g/cm³
+constexpr Double ThinnestStack = 0.5;         // × a: a stack outside these is odd, though it may be wound
 constexpr Double ThickestStack = 2.5;
-constexpr Double TightFill = 90;          // % of the window above which nothing is left to spare
-constexpr Double MostCore = 1000;         // cm², a × b
+constexpr Double TightFill = 90;  // % of the window above which nothing is left to spare
+constexpr Double MostCore = 1000; // cm², a × b
 
 // What a field may hold: at most `most` (said as `mostText`), above zero or, where zero means something,
 // at least zero.
@@ -497,8 +497,8 @@ private:
                 bad = bad || !p.empty();
         if (bad && sheet_.verdict != Verdict::NoWindings)
             sheet_.verdict = Verdict::None;
-        for (const SheetField core : {SheetField::S, SheetField::a, SheetField::b, SheetField::H, SheetField::W,
-                                      SheetField::scianka, SheetField::blachy}) {
+        for (const SheetField core : {SheetField::S, SheetField::a, SheetField::b, SheetField::H,
+                                      SheetField::W, SheetField::scianka, SheetField::blachy}) {
             if (!problem(core).empty()) {
                 sheet_.fill.reset();
                 sheet_.copperFill.reset();

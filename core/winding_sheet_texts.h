@@ -34,7 +34,8 @@ inline constexpr std::array<SheetFieldName, SheetFieldCount> SheetFieldNames{{
      &WindingSheetTexts::izolacjaUzwojen},
     {"U1", "Napięcie sieci U1 [V]", "U1", &WindingSheetTexts::U1},
     {"zwojowNaWolt", "Zwojów na wolt", "zwojów na wolt", &WindingSheetTexts::zwojowNaWolt},
-    {"procentWtorne", "Dodano zwojów na wtórnym [%]", "dodane zwoje wtórnych", &WindingSheetTexts::procentWtorne},
+    {"procentWtorne", "Dodano zwojów na wtórnym [%]", "dodane zwoje wtórnych",
+     &WindingSheetTexts::procentWtorne},
     {"temperatura", "Temperatura uzwojeń [°C]", "temperatura", &WindingSheetTexts::temperatura},
     {"blachy", "Blachy", "blachy", &WindingSheetTexts::blachy},
 }};

@@ -336,20 +336,19 @@ private slots:
         for (int i = 0; i < 2; ++i)
             QCOMPARE(lines[3 + i], QString::fromUtf8(named[i].first) + QLatin1Char('\t') +
                                        QString::fromUtf8(named[i].second));
-        const std::pair<const char *, double> summary[] = {{"Grubość uzwojeń [mm]", 5.99},
-                                                           {"Miejsce w oknie [mm]", 15.0},
-                                                           {"Zajęta głębokość okna [%]", 40.0},
-                                                           {"Współczynnik wypełnienia miedzią [%]", 13.6},
-                                                           {"Przekrój rdzenia a·b [cm²]", 10.0},
-                                                           {"Masa miedzi [g]", 140.0},
-                                                           {"Straty w miedzi [W]", 0.981}};
+        const std::pair<const char *, double> summary[] = {
+            {"Grubość uzwojeń [mm]", 5.99},       {"Miejsce w oknie [mm]", 15.0},
+            {"Zajęta głębokość okna [%]", 40.0},  {"Współczynnik wypełnienia miedzią [%]", 13.6},
+            {"Przekrój rdzenia a·b [cm²]", 10.0}, {"Masa miedzi [g]", 140.0},
+            {"Straty w miedzi [W]", 0.981}};
         for (int i = 0; i < 7; ++i) {
             const QStringList line = lines[5 + i].split(QLatin1Char('\t'));
             QCOMPARE(line.value(0), QString::fromUtf8(summary[i].first));
             QCOMPARE(Figure(line.value(1)).value_or(-1), summary[i].second);
         }
         QCOMPARE(lines[12], QStringLiteral("Uwagi\t"));
-        QCOMPARE(lines[13], QStringLiteral("Ocena\t") + Regional(QStringLiteral("Mieści się w oknie; zostaje 9.01 mm")));
+        QCOMPARE(lines[13],
+                 QStringLiteral("Ocena\t") + Regional(QStringLiteral("Mieści się w oknie; zostaje 9.01 mm")));
     }
 
     // Answers the save dialog with the name typed into its name field, as a user types it; the dialog may
@@ -412,11 +411,12 @@ private slots:
                         {QStringLiteral("-layout"), file + QStringLiteral(".pdf"), QStringLiteral("-")});
         QVERIFY2(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0,
                  "pdftotext (Debian's poppler-utils) reads the file");
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        for (const char *expected :
-             {"Karta nawijania", "Pierwotne", "Wtórne", "1092", "154.4", "54.2", "67.4", "0.0594", "6.95",
-              "6.62", "Zajęta głębokość okna [%]: 40.0", "Współczynnik wypełnienia miedzią [%]: 13.6",
-              "Blachy: własne wymiary", "Temperatura uzwojeń [°C]: 20", "Mieści się w oknie; zostaje 9.01 mm"})
+        // Blanks as one: the page's columns of labels and values come out with runs of blanks between.
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        for (const char *expected : {"Karta nawijania", "Pierwotne", "Wtórne", "1092", "154.4", "54.2",
+                                     "67.4", "0.0594", "6.95", "6.62", "Zajęta głębokość okna [%]: 40.0",
+                                     "Współczynnik wypełnienia miedzią [%]: 13.6", "Blachy: własne wymiary",
+                                     "Temperatura uzwojeń [°C]: 20", "Mieści się w oknie; zostaje 9.01 mm"})
             QVERIFY2(text.contains(Regional(QString::fromUtf8(expected))), expected);
     }
 
@@ -469,14 +469,15 @@ private slots:
         QVERIFY(current.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Wpisz prąd")));
         QCOMPARE(result(1, "Grubość [mm]"), QString());
         QCOMPARE(summary("gruboscUzwojen"), QStringLiteral("—"));
-        QCOMPARE(summary("werdykt"), QStringLiteral("Brak oceny: popraw „Wtórne”: prąd (pola w czerwonej "
-                                                    "ramce; podpowiedź mówi dlaczego)"));
+        QCOMPARE(summary("werdykt"),
+                 QStringLiteral("Brak oceny: popraw „Pierwotne”: prąd, „Wtórne”: prąd (pola "
+                                "w czerwonej ramce; podpowiedź mówi dlaczego)"));
 
         // A tongue and a stack that cannot be used: no fill and no verdict, whatever the windings.
         typeIntoCell(1, 4, "3");
         QVERIFY(summary("werdykt").startsWith(QStringLiteral("Mieści się")));
         typeIntoField("a", "abc");
-        typeIntoField("b", QStringLiteral("−2"));
+        typeIntoField("b", QStringLiteral("-2"));
         QVERIFY2(summary("werdykt").startsWith(QStringLiteral("Brak oceny: popraw a, b")),
                  qPrintable(summary("werdykt")));
         QCOMPARE(summary("zajetaGlebokosc"), QStringLiteral("—"));
@@ -489,6 +490,14 @@ private slots:
     {
         openFromTrafos();
         typeIntoCell(1, 4, "3");
+        QCOMPARE(result(0, "Opór [Ω]"), Regional("54.2"));
+        typeIntoField("temperatura", "75");
+        QCOMPARE(result(0, "Opór [Ω]"), Regional("65.9"));
+        typeIntoField("temperatura", "201");
+        QCOMPARE(result(0, "Opór [Ω]"), QString());
+        QVERIFY(summary("werdykt").startsWith(QStringLiteral("Brak oceny: popraw temperatura")));
+        typeIntoField("temperatura", "20");
+
         auto &laminations = *karta().findChild<QComboBox *>(QStringLiteral("blachy"));
         QCOMPARE(laminations.currentText(), QStringLiteral("własne wymiary"));
         const int ei96 = laminations.findData(QStringLiteral("EI 96"));
@@ -508,13 +517,6 @@ private slots:
         typeIntoField("H", "5");
         QCOMPARE(laminations.currentIndex(), 0);
         QCOMPARE(field("b").text(), Regional("3.8"));
-
-        QCOMPARE(result(0, "Opór [Ω]"), Regional("54.2"));
-        typeIntoField("temperatura", "75");
-        QCOMPARE(result(0, "Opór [Ω]"), Regional("65.9"));
-        typeIntoField("temperatura", "201");
-        QCOMPARE(result(0, "Opór [Ω]"), QString());
-        QVERIFY(summary("werdykt").startsWith(QStringLiteral("Brak oceny: popraw temperatura")));
     }
 
     // A click into the chosen cell and quick typing: every keystroke stays.
@@ -525,10 +527,12 @@ private slots:
         const QModelIndex turns = table.model()->index(1, 2);
         const QPoint cell = table.visualRect(turns).center();
         QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell, QApplication::doubleClickInterval() + 50);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5555"));
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell,
+                          QApplication::doubleClickInterval() + 50);
+        // Each key goes where the keyboard's focus is, the box once the first key has opened it.
+        QTest::keyClicks(static_cast<QWidget *>(nullptr), QStringLiteral("5555"));
         QTest::qWait(QApplication::doubleClickInterval() + 200);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
         QCOMPARE(turns.data().toString(), QStringLiteral("5555"));
         QCOMPARE(result(1, "Zwoje"), QStringLiteral("5555"));
     }
@@ -606,10 +610,27 @@ private slots:
         QCOMPARE(view("uzwojenia").accessibleName(), QStringLiteral("Uzwojenia"));
         QCOMPARE(view("wyniki").accessibleName(), QStringLiteral("Wyniki"));
         karta().findChild<QComboBox *>(QStringLiteral("blachy"))->setFocus();
-        QCOMPARE(TabThrough(20),
-                 (QStringList{"blachy", "S", "a", "b", "H", "W", "scianka", "izolacjaWarstw", "izolacjaUzwojen",
-                              "U1", "zwojowNaWolt", "procentWtorne", "temperatura", "uzwojenia", "dodaj", "usun",
-                              "wGore", "wDol", "wyniki", "kopiuj", "zapiszPdf"}));
+        QCOMPARE(TabThrough(20), (QStringList{"blachy",
+                                              "S",
+                                              "a",
+                                              "b",
+                                              "H",
+                                              "W",
+                                              "scianka",
+                                              "izolacjaWarstw",
+                                              "izolacjaUzwojen",
+                                              "U1",
+                                              "zwojowNaWolt",
+                                              "procentWtorne",
+                                              "temperatura",
+                                              "uzwojenia",
+                                              "dodaj",
+                                              "usun",
+                                              "wGore",
+                                              "wDol",
+                                              "wyniki",
+                                              "kopiuj",
+                                              "zapiszPdf"}));
         // The controls inside the groups are the window's, found by their names.
         for (const char *name : {"blachy", "a", "temperatura", "uzwojenia", "wyniki", "werdykt", "kopiuj"})
             QVERIFY2(karta().findControl(name), name);

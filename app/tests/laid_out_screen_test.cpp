@@ -24,8 +24,9 @@ private slots:
     {
         QVERIFY(StartProgram());
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        QVERIFY2(screen.width() <= 1366 && screen.height() <= 768,
-                 qPrintable(QStringLiteral("a small screen: %1×%2").arg(screen.width()).arg(screen.height())));
+        QVERIFY2(
+            screen.width() <= 1366 && screen.height() <= 768,
+            qPrintable(QStringLiteral("a small screen: %1×%2").arg(screen.width()).arg(screen.height())));
     }
 
     void windowsLieOnTheScreen_data()
@@ -49,7 +50,8 @@ private slots:
                                     .arg(window->frameGeometry().height())
                                     .arg(area.width())
                                     .arg(area.height())));
-        QVERIFY(window->frameGeometry().height() > window->height() || window->frameGeometry() == window->geometry());
+        QVERIFY(window->frameGeometry().height() > window->height() ||
+                window->frameGeometry() == window->geometry());
 
         // The window's own buttons, outside any scroll area, show whole.
         for (QPushButton *button : window->findChildren<QPushButton *>()) {

@@ -545,9 +545,8 @@ TEST(WindingSheet, HostileTextsGiveNoStrangeFigures)
             for (const auto *x : {&w.current, &w.build, &w.distance, &w.meanTurn, &w.length, &w.resistance,
                                   &w.mass, &w.openVoltage, &w.loadedVoltage, &w.drop})
                 ASSERT_TRUE(sane(*x));
-        for (const auto *x :
-             {&sheet.breadth, &sheet.depth, &sheet.totalBuild, &sheet.fill, &sheet.copperFill, &sheet.coreArea,
-              &sheet.copperMass, &sheet.loss})
+        for (const auto *x : {&sheet.breadth, &sheet.depth, &sheet.totalBuild, &sheet.fill, &sheet.copperFill,
+                              &sheet.coreArea, &sheet.copperMass, &sheet.loss})
             ASSERT_TRUE(sane(*x));
     };
     for (const char separator : {',', '.'}) {
@@ -556,10 +555,9 @@ TEST(WindingSheet, HostileTextsGiveNoStrangeFigures)
             WindingSheetTexts base = WindingSheetFromMains(MainsRequest(separator), separator);
             for (Text *field :
                  {&base.S, &base.a, &base.b, &base.H, &base.W, &base.scianka, &base.izolacjaWarstw,
-                  &base.temperatura, &base.blachy,
-                  &base.izolacjaUzwojen, &base.U1, &base.zwojowNaWolt, &base.procentWtorne,
-                  &base.uzwojenia[1].turns, &base.uzwojenia[1].voltage, &base.uzwojenia[1].current,
-                  &base.uzwojenia[1].diameter, &base.uzwojenia[0].current}) {
+                  &base.temperatura, &base.blachy, &base.izolacjaUzwojen, &base.U1, &base.zwojowNaWolt,
+                  &base.procentWtorne, &base.uzwojenia[1].turns, &base.uzwojenia[1].voltage,
+                  &base.uzwojenia[1].current, &base.uzwojenia[1].diameter, &base.uzwojenia[0].current}) {
                 const Text kept = *field;
                 *field = hostile;
                 WindingSheet sheet;
@@ -701,8 +699,7 @@ TEST(WindingSheetTexts, EveryMissingFigureSaysWhy)
          "prąd pierwotnego, straty i napięcia pod obciążeniem liczy się dla jednego uzwojenia pierwotnego, "
          "a są 2",
          false},
-        {"a secondary without a current",
-         mains([](auto &t) {
+        {"a secondary without a current", mains([](auto &t) {
              t.uzwojenia[0].diameter = "0,25";
              t.uzwojenia[1].current = "";
              t.uzwojenia[1].diameter = "1,4";
@@ -712,8 +709,7 @@ TEST(WindingSheetTexts, EveryMissingFigureSaysWhy)
          "bez napięcia sieci U1 nie ma napięć uzwojeń wtórnych", false},
         {"a current beyond eight strands", mains([](auto &t) { t.uzwojenia[1].current = "60"; }), VerdictLine,
          "Brak oceny: uzwojenie „Wtórne”: Za duży prąd: przy 8 żyłach drutu 2,00 mm najwyżej 49,6 A", false},
-        {"a and b that cannot be used",
-         mains([](auto &t) {
+        {"a and b that cannot be used", mains([](auto &t) {
              t.a = "abc";
              t.b = "−2";
          }),

@@ -146,8 +146,8 @@ bool AskToReplace(QWidget &sheet)
     QMessageBox box(QMessageBox::Question, QStringLiteral("Karta nawijania"),
                     QStringLiteral("Zastąpić bieżącą kartę danymi z kalkulatora?"),
                     QMessageBox::Yes | QMessageBox::No, &sheet);
-    box.setButtonText(QMessageBox::Yes, QStringLiteral("Tak"));
-    box.setButtonText(QMessageBox::No, QStringLiteral("Nie"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Tak"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -216,10 +216,10 @@ QWidget *Karta::buildCoreGroup()
     for (const core::Lamination &lamination : core::Laminations) {
         const char separator = DecimalSeparator();
         const auto mm = [separator](double x) { return QText(core::TextOfDouble(x, separator)); };
-        laminations->addItem(QStringLiteral("%1 (a = %2 mm, okno %3 × %4 mm)")
-                                 .arg(QText(lamination.name), mm(lamination.a), mm(lamination.W),
-                                      mm(lamination.H)),
-                             QText(lamination.name));
+        laminations->addItem(
+            QStringLiteral("%1 (a = %2 mm, okno %3 × %4 mm)")
+                .arg(QText(lamination.name), mm(lamination.a), mm(lamination.W), mm(lamination.H)),
+            QText(lamination.name));
         laminations->setItemData(laminations->count() - 1, QText(lamination.source), ::Qt::ToolTipRole);
     }
     laminations->setProblem({});
@@ -228,9 +228,9 @@ QWidget *Karta::buildCoreGroup()
     form->addRow(QStringLiteral("Blachy:"), laminations);
     tabOrder_.push_back(laminations);
 
-    for (const SheetField which : {SheetField::S, SheetField::a, SheetField::b, SheetField::H, SheetField::W,
-                                   SheetField::scianka, SheetField::izolacjaWarstw,
-                                   SheetField::izolacjaUzwojen}) {
+    for (const SheetField which :
+         {SheetField::S, SheetField::a, SheetField::b, SheetField::H, SheetField::W, SheetField::scianka,
+          SheetField::izolacjaWarstw, SheetField::izolacjaUzwojen}) {
         CheckedField *field = addField(which, *group);
         form->addRow(QText(core::NameOf(which).label) + QLatin1Char(':'), field);
     }

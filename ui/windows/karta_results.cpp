@@ -1,5 +1,7 @@
 #include "ui/windows/karta_results.h"
 
+#include "ui/shared/qt_text.h"
+
 #include <QPainter>
 
 #include <cstdlib>
@@ -70,10 +72,9 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
     const bool remarks = index.column() == RemarksColumn;
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(remarks ? row.remarks
-                                              : row.figures[static_cast<std::size_t>(index.column())]);
+        return QText(remarks ? row.remarks : row.figures[static_cast<std::size_t>(index.column())]);
     case Qt::ToolTipRole:
-        return remarks && !row.remarks.empty() ? QVariant(QString::fromStdString(row.remarks)) : QVariant();
+        return remarks && !row.remarks.empty() ? QVariant(QText(row.remarks)) : QVariant();
     case Qt::TextAlignmentRole:
         // Figures to the right, so that their digits stand under one another; names and remarks to the left.
         return QVariant::fromValue(Qt::AlignVCenter |
