@@ -177,7 +177,7 @@ Karta::Karta() : LaidOutWindow(KartaDesign())
     grid->addWidget(buildResultsGroup(), 2, 0, 1, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(2, 2);
     scroll->setWidget(inside);
 
     auto *layout = new QVBoxLayout;
@@ -216,11 +216,13 @@ QWidget *Karta::buildCoreGroup()
     for (const core::Lamination &lamination : core::Laminations) {
         const char separator = DecimalSeparator();
         const auto mm = [separator](double x) { return QText(core::TextOfDouble(x, separator)); };
-        laminations->addItem(
-            QStringLiteral("%1 (a = %2 mm, okno %3 × %4 mm)")
-                .arg(QText(lamination.name), mm(lamination.a), mm(lamination.W), mm(lamination.H)),
-            QText(lamination.name));
-        laminations->setItemData(laminations->count() - 1, QText(lamination.source), ::Qt::ToolTipRole);
+        // The list names a size by its tongue; its window and its source are the entry's tooltip.
+        laminations->addItem(QStringLiteral("%1 (a = %2 mm)").arg(QText(lamination.name), mm(lamination.a)),
+                             QText(lamination.name));
+        laminations->setItemData(laminations->count() - 1,
+                                 QStringLiteral("Okno %1 × %2 mm; %3")
+                                     .arg(mm(lamination.W), mm(lamination.H), QText(lamination.source)),
+                                 ::Qt::ToolTipRole);
     }
     laminations->setProblem({});
     laminations_ = laminations;
@@ -297,7 +299,12 @@ QWidget *Karta::buildWindingsGroup()
     windingsView_->setSelectionMode(QAbstractItemView::SingleSelection);
     windingsView_->setTabKeyNavigation(false);
     windingsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    windingsView_->verticalHeader()->setDefaultSectionSize(windingsView_->fontMetrics().height() + 10);
+    // Room for three windings at least; the results below take what the window has to spare.
+    const int rowHeight = windingsView_->fontMetrics().height() + 10;
+    windingsView_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    windingsView_->setMinimumHeight(windingsView_->horizontalHeader()->sizeHint().height() + 3 * rowHeight +
+                                    2 * windingsView_->frameWidth() +
+                                    windingsView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto *add = Button("dodaj", QStringLiteral("Dodaj"), group);
     auto *remove = Button("usun", QStringLiteral("Usuń"), group);
     auto *up = Button("wGore", QStringLiteral("W górę"), group);
