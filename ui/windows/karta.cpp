@@ -163,11 +163,11 @@ Karta::Karta() : LaidOutWindow(KartaDesign())
     // it, always in view. The fields side by side above the windings, the drawing beside both; the results
     // across the window.
     auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("karta_obszar"));
+    scroll->setObjectName(QStringLiteral("przewijanie"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *inside = new QWidget(scroll);
-    inside->setObjectName(QStringLiteral("karta_zawartosc"));
+    inside->setObjectName(QStringLiteral("zawartosc"));
     auto *grid = new QGridLayout(inside);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(buildCoreGroup(), 0, 0, ::Qt::AlignTop);
