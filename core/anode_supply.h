@@ -148,4 +148,9 @@ struct AnodeSupplyFigures
 // is set, the run stops and gives computed = false. Every figure given is finite; the work is bounded.
 AnodeSupplyFigures SimulateAnodeSupply(const AnodeSupply &supply, const std::atomic<bool> *cancel = nullptr);
 
+// The same at a fixed number of steps per period (100 to 1 000 000), never refined: the reference that the
+// chosen step is checked against.
+AnodeSupplyFigures SimulateAnodeSupplyAtStep(const AnodeSupply &supply, int stepsPerPeriod,
+                                             const std::atomic<bool> *cancel = nullptr);
+
 } // namespace core

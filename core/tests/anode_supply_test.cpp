@@ -1,0 +1,3 @@
+#include "core/anode_supply.h"
+
+#include <gtest/gtest.h>
