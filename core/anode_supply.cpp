@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -33,6 +34,7 @@ constexpr Double ShortOhms = 1e-3;
 constexpr int StepsPerPeriod = 1000;
 constexpr int MostStepsPerPeriod = 8000;
 constexpr int MinPulseSteps = 40;
+constexpr Double PulseShare = 0.25;
 
 // The stopping rule.
 constexpr Double MostSeconds = 60;
@@ -46,7 +48,9 @@ constexpr Double SteadyVolts = 1e-3; // … or 1 mV, whichever is larger
 // two segments), so the work stays bounded.
 constexpr Double NewtonAmps = 1e-9;
 constexpr Double NewtonShare = 1e-7;
-constexpr int MostNewtonSteps = 30;
+constexpr int MostNewtonSteps = 50;
+// The guess is moved this share of the way beyond a kink, so that it lies on the far segment.
+constexpr Double KinkOvershoot = 1e-9;
 
 // The plot from switch-on keeps at most this many points per node (two a bucket: its lowest and highest).
 constexpr std::size_t MostPlotPoints = 4000;
@@ -164,6 +168,15 @@ struct RectifierElement
     Text name;
 };
 
+// Where on the way from v0 to v1 the voltage first crosses a kink, as a fraction of the way (1: none). A
+// voltage on a kink belongs to the segment below it.
+Double KinkFraction(Double v0, Double v1, Double kink)
+{
+    if ((v0 <= kink) == (v1 <= kink))
+        return 1;
+    return (kink - v0) / (v1 - v0);
+}
+
 // The rectifier's law and its slope at v (anode to cathode).
 struct Law
 {
@@ -189,7 +202,17 @@ struct Law
             slope = LeakSiemens;
         }
     }
+
+    Double kinkFraction(Double v0, Double v1) const
+    {
+        return KinkFraction(v0, v1, valve ? 0 : DiodeKneeVolts);
+    }
 };
+
+Double SinkKinkFraction(Double v0, Double v1)
+{
+    return std::min(KinkFraction(v0, v1, 0), KinkFraction(v0, v1, SinkKneeVolts));
+}
 
 void SinkAt(const Load &load, Double v, Double &amps, Double &slope)
 {
@@ -360,8 +383,8 @@ struct PeriodSums
     std::vector<Double> rectifierPeak, rectifierSquares, rectifierReverse;
     std::vector<Double> sourceSquares;
     std::vector<Double> seriesSquares, esrSquares, loadWatts;
-    Double chokeInputAmps = 0; // the first choke's current, summed
-    int shortestPulse = 0;     // steps of the shortest conduction pulse (0: none)
+    Double chokeInputAmps = 0;                  // the first choke's current, summed
+    std::vector<std::pair<int, Double>> pulses; // each conduction pulse that ended: its steps and peak
 
     void reset(std::size_t nodes, std::size_t rectifiers, std::size_t sources, std::size_t series,
                std::size_t capacitors)
@@ -377,7 +400,7 @@ struct PeriodSums
         esrSquares.assign(capacitors, 0);
         loadWatts.assign(nodes, 0);
         chokeInputAmps = 0;
-        shortestPulse = 0;
+        pulses.clear();
     }
 };
 
@@ -396,6 +419,7 @@ private:
     int addNode() { return nodes_++; }
     void setStep(int stepsPerPeriod);
     void switchOnSurge();
+    int shortestPulse() const;
     bool step(Double t);
     void record(Double t);
     void finishPeriod();
@@ -431,6 +455,7 @@ private:
     std::vector<Double> rectifierAmps_, rectifierVolts_;
     std::vector<Double> capacitorAmps_;
     std::vector<int> pulseSteps_;
+    std::vector<Double> pulsePeak_;
 
     // The record.
     PeriodSums sums_;
@@ -522,6 +547,7 @@ void Simulation::build()
     rectifierVolts_.assign(rectifiers_.size(), 0);
     capacitorAmps_.assign(capacitors_.size(), 0);
     pulseSteps_.assign(rectifiers_.size(), 0);
+    pulsePeak_.assign(rectifiers_.size(), 0);
     surge_.assign(rectifiers_.size(), 0);
     nodeVolts_.assign(filterNodes_.size(), 0);
 }
@@ -553,6 +579,20 @@ void Simulation::switchOnSurge()
     historySteps_ = 0;
     for (Capacitor &cap : capacitors_)
         cap.volts = cap.previousVolts = 0;
+}
+
+// The steps of the shortest pulse that carries a fair share of the charge: one whose peak reaches a
+// quarter of the period's highest (a brief trickle as a diode turns on or off does not count).
+int Simulation::shortestPulse() const
+{
+    Double highest = 0;
+    for (const auto &[steps, peak] : sums_.pulses)
+        highest = std::max(highest, peak);
+    int shortest = std::numeric_limits<int>::max();
+    for (const auto &[steps, peak] : sums_.pulses)
+        if (peak >= PulseShare * highest)
+            shortest = std::min(shortest, steps);
+    return shortest;
 }
 
 // One step to t: Newton's method on the rectifiers and constant-current loads, each iteration a linear
@@ -635,31 +675,45 @@ bool Simulation::step(Double t)
             return false;
         solution = m.b;
 
-        // How far each law is from its linear model at the solution.
-        bool converged = true;
-        for (const RectifierElement &r : rectifiers_) {
-            const Double v0 = volts(guess, r.anode) - volts(guess, r.cathode);
-            const Double v = volts(solution, r.anode) - volts(solution, r.cathode);
-            Double amps0 = 0, slope0 = 0, amps = 0, slope = 0;
-            law_.at(v0, amps0, slope0);
-            law_.at(v, amps, slope);
-            const Double model = amps0 + slope0 * (v - v0);
-            if (std::fabs(amps - model) > NewtonAmps + NewtonShare * std::fabs(amps))
-                converged = false;
-        }
-        for (const Load &load : loads_) {
-            if (load.amps == 0)
-                continue;
-            Double amps0 = 0, slope0 = 0, amps = 0, slope = 0;
-            SinkAt(load, guess[load.node], amps0, slope0);
-            SinkAt(load, solution[load.node], amps, slope);
-            const Double model = amps0 + slope0 * (solution[load.node] - guess[load.node]);
-            if (std::fabs(amps - model) > NewtonAmps + NewtonShare * load.amps)
-                converged = false;
-        }
         for (int k = 0; k < unknowns_; ++k)
             if (!std::isfinite(solution[k]))
                 return false;
+
+        // A law's kink between the guess and the solution: the guess moves just past the first one and
+        // the laws are linearised there again (Katzenelson's method), so that piecewise-linear laws never
+        // make the iteration hop to and fro between segments.
+        Double fraction = 1;
+        for (const RectifierElement &r : rectifiers_)
+            fraction =
+                std::min(fraction, law_.kinkFraction(volts(guess, r.anode) - volts(guess, r.cathode),
+                                                     volts(solution, r.anode) - volts(solution, r.cathode)));
+        for (const Load &load : loads_)
+            if (load.amps > 0)
+                fraction = std::min(fraction, SinkKinkFraction(guess[load.node], solution[load.node]));
+        if (fraction < 1) {
+            fraction = std::min(fraction + KinkOvershoot, Double(1));
+            for (int k = 0; k < unknowns_; ++k)
+                guess[k] += fraction * (solution[k] - guess[k]);
+            if (iteration + 1 >= MostNewtonSteps)
+                break;
+            continue;
+        }
+
+        // How far each law is from its linear model at the solution: nothing for a piecewise-linear law
+        // that stayed on its segment; the valve's curve converges quadratically.
+        bool converged = true;
+        if (law_.valve) {
+            for (const RectifierElement &r : rectifiers_) {
+                const Double v0 = volts(guess, r.anode) - volts(guess, r.cathode);
+                const Double v = volts(solution, r.anode) - volts(solution, r.cathode);
+                Double amps0 = 0, slope0 = 0, amps = 0, slope = 0;
+                law_.at(v0, amps0, slope0);
+                law_.at(v, amps, slope);
+                const Double model = amps0 + slope0 * (v - v0);
+                if (std::fabs(amps - model) > NewtonAmps + NewtonShare * std::fabs(amps))
+                    converged = false;
+            }
+        }
         if (converged || iteration + 1 >= MostNewtonSteps)
             break;
         guess = solution;
@@ -712,10 +766,11 @@ void Simulation::record(Double t)
         // Conduction pulses: counted while the rectifier carries a current of note.
         if (amps > 1e-6) {
             ++pulseSteps_[r];
+            pulsePeak_[r] = std::max(pulsePeak_[r], amps);
         } else if (pulseSteps_[r] > 0) {
-            if (s.shortestPulse == 0 || pulseSteps_[r] < s.shortestPulse)
-                s.shortestPulse = pulseSteps_[r];
+            s.pulses.emplace_back(pulseSteps_[r], pulsePeak_[r]);
             pulseSteps_[r] = 0;
+            pulsePeak_[r] = 0;
         }
     }
     for (std::size_t k = 0; k < sources_.size(); ++k)
@@ -787,8 +842,7 @@ AnodeSupplyFigures Simulation::run()
             break;
         }
         // Pulses too short for the step: a finer step from the next period on.
-        if (sums_.shortestPulse > 0 && sums_.shortestPulse < MinPulseSteps &&
-            stepsPerPeriod_ < MostStepsPerPeriod && allowFiner_) {
+        if (shortestPulse() < MinPulseSteps && stepsPerPeriod_ < MostStepsPerPeriod && allowFiner_) {
             setStep(std::min(stepsPerPeriod_ * 2, MostStepsPerPeriod));
             quietPeriods_ = 0;
         }
