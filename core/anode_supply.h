@@ -34,7 +34,7 @@ enum class RectifierCircuit { HalfWave, CentreTap, Bridge };
 // its warning with it.
 struct ValveRectifier
 {
-    Double dropVolts = 0;                      // V0: the drop at atCurrentAmps
+    Double dropVolts = 0;                      // V0: the drop at atCurrentAmps; 0: not known
     Double atCurrentAmps = 0;                  // I0, per anode
     std::optional<Double> maxPeakAmps;         // per anode
     std::optional<Double> maxInputFarads;      // the first capacitor
