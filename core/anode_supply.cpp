@@ -940,8 +940,9 @@ void Simulation::warnings(AnodeSupplyFigures &out) const
         }
         if (valve.maxPeakAmps && peak > *valve.maxPeakAmps)
             out.warnings.push_back({SupplyWarningKind::PeakCurrent, peak, *valve.maxPeakAmps});
-        if (valve.maxPeakAmps && surge > *valve.maxPeakAmps)
-            out.warnings.push_back({SupplyWarningKind::SurgeCurrent, surge, *valve.maxPeakAmps});
+        const std::optional<Double> surgeLimit = valve.maxSurgeAmps ? valve.maxSurgeAmps : valve.maxPeakAmps;
+        if (surgeLimit && surge > *surgeLimit)
+            out.warnings.push_back({SupplyWarningKind::SurgeCurrent, surge, *surgeLimit});
         const FilterSection &first = s.sections.front();
         if (valve.maxInputFarads && first.element == FilterElement::Capacitor && first.farads &&
             *first.farads > *valve.maxInputFarads)

@@ -180,7 +180,7 @@ TEST(AnodeSupplyReference, ChokeInputValveCentreTap)
     AnodeSupply s = Supply(RectifierCircuit::CentreTap, 800, 90, 60,
                            {Section(FilterElement::Choke, 120, 8, 50e-6, {}, 0.12)});
     s.rectifier.valve = true;
-    s.rectifier.data = {20, 0.15, {}, {}, {}};
+    s.rectifier.data = {20, 0.15, {}, {}, {}, {}};
     ExpectNearReference(s);
 }
 
@@ -310,6 +310,8 @@ TEST(AnodeSupplyValves, TableLimitsGiveTheirWarnings)
     ASSERT_EQ(kinds, (std::vector<SupplyWarningKind>{
                          SupplyWarningKind::PeakCurrent, SupplyWarningKind::SurgeCurrent,
                          SupplyWarningKind::InputCapacitance, SupplyWarningKind::PeakInverse}));
+    EXPECT_EQ(f.warnings[0].limit, 1.0); // the steady peak per anode
+    EXPECT_EQ(f.warnings[1].limit, 4.6); // the transient at switch-on
     EXPECT_EQ(WarningText(f.warnings[2], ','),
               "Pierwszy kondensator 220,0 µF przekracza dopuszczalną pojemność wejściową lampy 40,00 µF");
     EXPECT_EQ(WarningText(f.warnings[3], ','), "Napięcie wsteczne " +
@@ -317,7 +319,7 @@ TEST(AnodeSupplyValves, TableLimitsGiveTheirWarnings)
                                                    " V przekracza dopuszczalne 1550 V");
 
     // Without the data sheet's limits, nothing is warned of.
-    s.rectifier.data = {u4->data.dropVolts, u4->data.atCurrentAmps, {}, {}, {}};
+    s.rectifier.data = {u4->data.dropVolts, u4->data.atCurrentAmps, {}, {}, {}, {}};
     EXPECT_TRUE(SimulateAnodeSupply(s).warnings.empty());
 }
 
@@ -375,7 +377,7 @@ TEST(AnodeSupplyRefusals, ARecordOutsideItsRangesSaysWhy)
     bad[7].sections.assign(5, bad[7].sections[0]);
     bad[8].sections[0].element = FilterElement::Resistor;
     bad[9].sections[0].farads = 0;
-    bad[10].rectifier = {true, {17, 0.25, {}, {}, {}}}; // a valve in a bridge
+    bad[10].rectifier = {true, {17, 0.25, {}, {}, {}, {}}}; // a valve in a bridge
     bad[11].sections.push_back(Section(FilterElement::Capacitor, 0, 0, 1e-6));
     for (std::size_t i = 0; i < bad.size(); ++i) {
         const AnodeSupplyFigures f = SimulateAnodeSupply(bad[i]);
@@ -446,7 +448,7 @@ TEST(AnodeSupplyHostile, ExtremesStayFiniteAndAbsurdLoadsHoldTheNodeNearZero)
     leaky.switchOnDegrees = 360;
     cases.push_back({"leakage at 1000 Hz", leaky, INFINITY});
     AnodeSupply valve = Supply(C::CentreTap, 5000, 0, 0, {Section(E::Capacitor, 0, 0, 0.1, 1.0)});
-    valve.rectifier = {true, {1000, 0.001, {}, {}, {}}};
+    valve.rectifier = {true, {1000, 0.001, {}, {}, {}, {}}};
     cases.push_back({"weak valve into 1 Ω", valve, 1});
     for (const Case &c : cases) {
         const AnodeSupplyFigures f = SimulateAnodeSupply(c.supply);
@@ -691,7 +693,7 @@ TEST(AnodeSupplyTexts, RectifierNamesFollowTheCircuit)
         AnodeSupply s =
             Supply(c.circuit, 300, 10, 10, {Section(FilterElement::Capacitor, 0, 0, 47e-6, 5000)});
         if (c.valve)
-            s.rectifier = {true, {17, 0.25, {}, {}, {}}};
+            s.rectifier = {true, {17, 0.25, {}, {}, {}, {}}};
         std::vector<std::string> names;
         for (const RectifierFigures &r : SimulateAnodeSupply(s).rectifiers)
             names.push_back(r.name);
