@@ -9,6 +9,7 @@
 #include "ui/windows/karta_pdf.h"
 #include "ui/windows/karta_results.h"
 #include "ui/windows/karta_windings.h"
+#include "ui/windows/own_windows.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -277,6 +278,7 @@ Karta::Karta() : Window(KartaDesign())
         setTabOrder(order[i - 1], order[i]);
 
     adoptLaidOutControls();
+    AddOwnWindowEntries(*this, "karta");
 
     // The first size is the design's, within the screen's free area where that is smaller.
     if (const QScreen *screen = this->screen()) {

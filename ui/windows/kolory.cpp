@@ -3,6 +3,7 @@
 #include "core/resistor_code.h"
 #include "ui/design/design_font.h"
 #include "ui/shared/decimal_separator.h"
+#include "ui/windows/own_windows.h"
 #include "ui/windows/resistor_drawing.h"
 
 #include <QClipboard>
@@ -151,6 +152,7 @@ Kolory::Kolory() : LaidOutWindow(KoloryDesign())
     connect(value_, &QLineEdit::textChanged, this, &Kolory::showResults);
     connect(tolerance_, &QComboBox::currentIndexChanged, this, &Kolory::showResults);
     connect(copy_, &QPushButton::clicked, this, &Kolory::copyResults);
+    AddOwnWindowEntries(*this, "kolory");
     showResults();
 }
 
