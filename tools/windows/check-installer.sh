@@ -156,6 +156,7 @@ question="$(wait_installer_window)"
 press "$question" Return
 await "the question over the installed copy did not close" gone_window "$question"
 wizard="$(wait_installer_window "$question")"
+await "the wizard did not open at its first page" shows_side_picture "$wizard"
 press "$wizard" Escape
 leave="$(wait_installer_window "$question" "$wizard")"
 press "$leave" Return
@@ -168,7 +169,10 @@ $(diff <(echo "$before") <(echo "$after"))"
 echo "check-installer: a reinstall cancelled after the question left the installed copy as it was"
 
 # (b) OK, Dalej, Zainstaluj, then Zakończ with "Uruchom program Transformatory" ticked: the old copy is
-# uninstalled and the new one installed in its place, whose main menu then opens.
+# uninstalled and the new one installed in its place, whose main menu then opens. A value added to the old
+# copy's uninstall entry shows that its uninstaller ran, before the installation: it goes with the entry,
+# which the installation then writes anew.
+wine reg add "$uninstall_key" /v Znacznik /d "poprzednia kopia" /f >/dev/null
 wine "$installer" &
 installer_run=$!
 question="$(wait_installer_window)"
@@ -188,7 +192,7 @@ after="$(installed_copy)"
 $(diff <(echo "$before") <(echo "$after"))"
 [[ $(find "$WINEPREFIX/drive_c" -iname 'transformatory.exe' | wc -l) == 1 ]] ||
     fail "more than one transformatory.exe after the reinstall: $(find "$WINEPREFIX/drive_c" -iname 'transformatory.exe')"
-echo "check-installer: a full reinstall removed the old copy and left one copy, which starts"
+echo "check-installer: a full reinstall uninstalled the old copy first and left one copy, which starts"
 
 # A tool window opened by its menu button (at the given top, in twips), then closed by its id.
 open_and_close() { # menu, top, title pattern
