@@ -22,8 +22,8 @@ struct OwnWindowEntry
 std::span<const OwnWindowEntry> OwnWindowEntries();
 
 // Adds an entry to the window's menu (with its shortcut, working from any control of the window) for every
-// window of our own but the one named `self`; each entry shows its window as it stands, or empty when it is
-// not open.
+// window of our own but the one named `self`; each entry brings its window to the front as it stands, or
+// opens it as it starts.
 void AddOwnWindowEntries(QWidget &window, std::string_view self = {});
 
 } // namespace ui
