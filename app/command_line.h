@@ -8,8 +8,8 @@ namespace app {
 
 // What the command line asks for other than the windows: the help or the version on standard output, or a
 // message on standard error about an option or argument that the program does not take. On Windows, where a
-// windowed program has no console of its own, the answer shows in a message box as well, and "/?" asks for
-// the help.
+// windowed program has no console of its own, the answer shows in a box as well (AnswerBox), and "/?" asks
+// for the help.
 struct CommandLineAnswer
 {
     QString text;
@@ -26,8 +26,8 @@ QStringList ArgumentsOf(int argc, char *argv[]);
 std::optional<CommandLineAnswer> AnswerCommandLine(QStringList arguments);
 
 // Writes the answer where it belongs and gives its exit status. On Windows: to the console that the program
-// was started from, in UTF-16, or to the file or pipe that its output goes to, in UTF-8; then in a message
-// box.
+// was started from, in UTF-16, or to the file or pipe that its output goes to, in UTF-8; then in its box,
+// until the user closes it.
 int Print(const CommandLineAnswer &answer);
 
 } // namespace app

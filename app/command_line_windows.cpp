@@ -2,6 +2,12 @@
 // own, and a user who starts it from Explorer sees no output stream.
 #include "app/command_line.h"
 
+#include "app/command_line_box.h"
+#include "ui/toolkit/toolkit.h"
+
+#include <QApplication>
+#include <QDialog>
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -61,9 +67,20 @@ QStringList ArgumentsOf(int, char *[])
 int Print(const CommandLineAnswer &answer)
 {
     WriteToOutput(answer);
-    const std::wstring text = answer.text.trimmed().toStdWString();
-    MessageBoxW(nullptr, text.c_str(), L"Transformatory",
-                MB_OK | MB_SETFOREGROUND | (answer.isError ? MB_ICONERROR : MB_ICONINFORMATION));
+    // The box is the program's own, made by an application of its own that reads no arguments: Windows'
+    // message box shows the text in a proportional font, where the options' descriptions do not line up,
+    // and wraps its lines at a width of its choosing.
+    ui::PrepareToolkit();
+    int argc = 1;
+    char name[] = "transformatory";
+    char *argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    ui::InitialiseToolkit(application);
+    const std::unique_ptr<QDialog> box = AnswerBox(answer);
+    box->show();
+    box->raise();
+    box->activateWindow();
+    box->exec();
     return answer.exitStatus;
 }
 

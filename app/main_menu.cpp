@@ -1,8 +1,8 @@
 #include "app/main_menu.h"
 
 #include "ui/shared/shared_actions.h"
-#include "ui/shared/window_menu.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/own_windows.h"
 
 namespace app {
 
@@ -42,9 +42,7 @@ MainMenu::MainMenu() : Window(OstrelDesign())
     onClick("Command17", [] { ShowWindow("Opornik2"); });
     onClick("Command6", [] { LaunchCalculator(); });
     onClick("Command13", [this] { UnloadWindow(*this); });
-    AddMenuEntry(*this, QString::fromUtf8(colourCodeEntry), colourCodeShortcut, [] { ShowWindow("kolory"); });
-    AddMenuEntry(*this, QString::fromUtf8(windingSheetEntry), windingSheetShortcut,
-                 [] { ShowWindow("karta"); });
+    AddOwnWindowEntries(*this);
 }
 
 } // namespace app

@@ -2,9 +2,12 @@
 # The Windows installer, tried under Wine on a real X display (Xvfb with openbox, tools/x-display.sh) as a
 # user would: it installs silently, with the Start-menu entries of the program and of its uninstaller and an
 # uninstall entry that carries the program's size; the installed program answers --help, /? and a wrong
-# argument in a message box and on its output; it opens every window from its main menu; the mains example
-# (core 10, voltage 6.3) gives 1092, 33 and 8,883 with Polish regional settings and 8.883 with English ones;
-# the uninstaller removes what was installed. Runs after tools/windows/build.sh, in a Wine prefix of its own.
+# argument in a message box and on its output; run again over the installed copy, the installer asks first
+# and removes nothing until the installation starts: cancelled at its first page, it leaves the copy exactly
+# as it was, and carried through, it ends with one copy that starts from its last page; the program opens
+# every window from its main menu; the mains example (core 10, voltage 6.3) gives 1092, 33 and 8,883 with
+# Polish regional settings and 8.883 with English ones; the uninstaller removes what was installed. Runs after
+# tools/windows/build.sh, in a Wine prefix of its own.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 if [[ -z ${CHECK_INSTALLER_ON_X:-} ]]; then
@@ -25,11 +28,11 @@ package_name="$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' build-wi
 installer="build-windows/$package_name.exe"
 [[ -n $package_name && -f $installer ]] || fail "CPack made no installer ($installer)"
 
-# Waits up to 30 s until the command succeeds.
+# Waits until the command succeeds: up to 30 s, or as many tenths of a second as AWAIT_TENTHS says.
 await() { # what, command...
     local what=$1
     shift
-    for _ in $(seq 300); do
+    for _ in $(seq "${AWAIT_TENTHS:-300}"); do
         "$@" && return 0
         sleep 0.1
     done
@@ -107,6 +110,89 @@ answers 0 '^Użycie: transformatory \[OPCJA\]' '/?'
 answers 0 "^transformatory [0-9.]*" --version
 answers 2 'nieoczekiwany argument „C:\\plik.txt”' 'C:\plik.txt'
 echo "check-installer: --help, /?, --version and a file name answered in a message box"
+
+# The installer run again over the installed copy, driven by its keys: Return chooses a window's default
+# button (OK, Dalej, Zainstaluj, Zakończ; Tak in the question whether to leave), Escape its Cancel. Its
+# windows share one title and are told apart by their ids: the question over the installed copy, then the
+# wizard, then the question whether to leave it.
+installer_title='^Instalator programu Transformatory$'
+other_installer_window() { # ids already seen...; prints the first window that is none of them
+    local id
+    for id in $(xdotool search --onlyvisible --name "$installer_title" 2>/dev/null); do
+        [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
+    done
+    return 1
+}
+wait_installer_window() { # ids already seen...
+    await "no other installer window than $*" other_installer_window "$@" >/dev/null
+    other_installer_window "$@"
+}
+press() { xdotool windowactivate --sync "$1" key --clearmodifiers "$2"; }
+gone_window() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+
+# The installed copy as a user finds it: every file with its contents, the Start-menu entries, the uninstall
+# entry.
+installed_copy() {
+    (cd "$program_files" 2>/dev/null && find . -type f -print0 | sort -z | xargs -0 md5sum) || echo "no program folder"
+    ls "$start_menu" 2>/dev/null || echo "no Start-menu folder"
+    wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | sort || echo "no uninstall entry"
+}
+
+# The first page of the wizard and the last one show the installer's side picture, dark blue, where the
+# pages between them show the window's light face: the mean colour of a strip at the window's left.
+shows_side_picture() { # window
+    local red green blue
+    read -r red green blue < <(import -window "$1" png:- 2>/dev/null |
+        convert - -crop 40x200+20+60 +repage -scale '1x1!' -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
+    [[ -n $blue ]] && ((blue > red + 40 && blue > green + 40))
+}
+shows_a_page_between() { ! shows_side_picture "$1"; }
+
+# (a) OK on the question, then Cancel on the wizard's first page and Tak: the copy stays as it was.
+before="$(installed_copy)"
+wine "$installer" &
+installer_run=$!
+question="$(wait_installer_window)"
+press "$question" Return
+await "the question over the installed copy did not close" gone_window "$question"
+wizard="$(wait_installer_window "$question")"
+await "the wizard did not open at its first page" shows_side_picture "$wizard"
+press "$wizard" Escape
+leave="$(wait_installer_window "$question" "$wizard")"
+press "$leave" Return
+status=0
+wait "$installer_run" || status=$?
+((status == 1)) || fail "the cancelled installer ended with status $status, not 1"
+after="$(installed_copy)"
+[[ $after == "$before" ]] || fail "the cancelled reinstall changed the installed copy:
+$(diff <(echo "$before") <(echo "$after"))"
+echo "check-installer: a reinstall cancelled after the question left the installed copy as it was"
+
+# (b) OK, Dalej, Zainstaluj, then Zakończ with "Uruchom program Transformatory" ticked: the old copy is
+# uninstalled and the new one installed in its place, whose main menu then opens. A value added to the old
+# copy's uninstall entry shows that its uninstaller ran, before the installation: it goes with the entry,
+# which the installation then writes anew.
+wine reg add "$uninstall_key" /v Znacznik /d "poprzednia kopia" /f >/dev/null
+wine "$installer" &
+installer_run=$!
+question="$(wait_installer_window)"
+press "$question" Return
+await "the question over the installed copy did not close" gone_window "$question"
+wizard="$(wait_installer_window "$question")"
+await "the wizard did not open at its first page" shows_side_picture "$wizard"
+press "$wizard" Return
+await "the wizard did not go on to the folder" shows_a_page_between "$wizard"
+press "$wizard" Return
+AWAIT_TENTHS=1800 await "the installation did not reach its last page" shows_side_picture "$wizard"
+press "$wizard" Return
+wait "$installer_run" || fail "the installer ended with status $? after a full reinstall"
+close_window "$(wait_window '^Transformatory$')"
+after="$(installed_copy)"
+[[ $after == "$before" ]] || fail "the reinstall of the same package left another copy than the one before it:
+$(diff <(echo "$before") <(echo "$after"))"
+[[ $(find "$WINEPREFIX/drive_c" -iname 'transformatory.exe' | wc -l) == 1 ]] ||
+    fail "more than one transformatory.exe after the reinstall: $(find "$WINEPREFIX/drive_c" -iname 'transformatory.exe')"
+echo "check-installer: a full reinstall uninstalled the old copy first and left one copy, which starts"
 
 # A tool window opened by its menu button (at the given top, in twips), then closed by its id.
 open_and_close() { # menu, top, title pattern

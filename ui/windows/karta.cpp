@@ -13,6 +13,7 @@
 #include "ui/windows/karta_pdf.h"
 #include "ui/windows/karta_results.h"
 #include "ui/windows/karta_windings.h"
+#include "ui/windows/own_windows.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -190,6 +191,7 @@ Karta::Karta() : LaidOutWindow(KartaDesign())
 
     // The design's size, within the screen; the scroll area lets it be smaller than the groups.
     setContents(layout, PixelRect(KartaDesign().place).size());
+    AddOwnWindowEntries(*this, "karta");
 }
 
 CheckedField *Karta::addField(SheetField which, QWidget &group)

@@ -5,6 +5,7 @@
 #include "ui/shared/checked_field.h"
 #include "ui/shared/decimal_separator.h"
 #include "ui/shared/qt_text.h"
+#include "ui/windows/own_windows.h"
 #include "ui/windows/resistor_drawing.h"
 
 #include <QClipboard>
@@ -134,6 +135,7 @@ Kolory::Kolory() : LaidOutWindow(KoloryDesign())
     connect(fourBandTolerance_, &QComboBox::currentIndexChanged, this, &Kolory::showResults);
     connect(fiveBandTolerance_, &QComboBox::currentIndexChanged, this, &Kolory::showResults);
     connect(copy_, &QPushButton::clicked, this, &Kolory::copyResults);
+    AddOwnWindowEntries(*this, "kolory");
     showResults();
 }
 
