@@ -1,8 +1,11 @@
 #include "app/main_menu.h"
 
+#include "core/anode_supply_texts.h"
+#include "ui/shared/decimal_separator.h"
 #include "ui/shared/shared_actions.h"
 #include "ui/shared/window_menu.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/zasilacz.h"
 
 namespace app {
 
@@ -45,6 +48,8 @@ MainMenu::MainMenu() : Window(OstrelDesign())
     AddMenuEntry(*this, QString::fromUtf8(colourCodeEntry), colourCodeShortcut, [] { ShowWindow("kolory"); });
     AddMenuEntry(*this, QString::fromUtf8(windingSheetEntry), windingSheetShortcut,
                  [] { ShowWindow("karta"); });
+    AddMenuEntry(*this, QString::fromUtf8(supplyEntry), supplyShortcut,
+                 [] { ShowAnodeSupply(core::ExampleSupply(DecimalSeparator())); });
 }
 
 } // namespace app

@@ -8,6 +8,7 @@
 #include "ui/windows/karta_cross_section.h"
 #include "ui/windows/karta_pdf.h"
 #include "ui/windows/karta_results.h"
+#include "ui/windows/karta_supply_link.h"
 #include "ui/windows/karta_windings.h"
 
 #include <QClipboard>
@@ -174,6 +175,7 @@ Karta::Karta() : Window(KartaDesign())
     windingsView_->setSelectionMode(QAbstractItemView::SingleSelection);
     windingsView_->setTabKeyNavigation(false);
     windingsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    AddSupplyEntry(*this, *windingsView_);
     auto *add = Button("dodaj", QStringLiteral("Dodaj"), windingsBox);
     auto *remove = Button("usun", QStringLiteral("Usuń"), windingsBox);
     auto *up = Button("wGore", QStringLiteral("W górę"), windingsBox);

@@ -34,6 +34,10 @@ public:
     const core::WindingSheetTexts &texts() const { return texts_; }
     const core::WindingSheet &sheet() const { return sheet_; }
 
+    // Writes a current (A, as typed) into the winding of that name, at the row given or wherever it has
+    // moved since; false when the sheet has no such winding (karta_supply_link.cpp).
+    bool setWindingCurrent(std::size_t winding, const core::Text &name, const core::Text &current);
+
 protected:
     void load() override;
 
