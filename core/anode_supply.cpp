@@ -425,6 +425,7 @@ private:
     void finishPeriod();
     void figures(AnodeSupplyFigures &out) const;
     void warnings(AnodeSupplyFigures &out) const;
+    Double ripple(std::size_t node) const;
 
     Double emf(Double t) const { return peak_ * std::sin(omega_ * t + phase_); }
 
@@ -461,6 +462,7 @@ private:
     PeriodSums sums_;
     std::vector<Double> surge_;
     std::vector<Double> previousMeans_;
+    std::vector<Double> drift_; // each node's change of mean over the last period
     int quietPeriods_ = 0;
     std::vector<Double> ringTimes_;
     std::vector<std::vector<Double>> ringVolts_;
@@ -803,6 +805,7 @@ AnodeSupplyFigures Simulation::run()
         plot.add(0, start);
     }
     previousMeans_.assign(filterNodes_.size(), 0);
+    drift_.assign(filterNodes_.size(), 0);
     bool havePrevious = false;
     Double t = 0;
     const long long mostPeriods = static_cast<long long>(std::ceil(MostSeconds / period_ - 1e-9));
@@ -832,6 +835,7 @@ AnodeSupplyFigures Simulation::run()
             const Double mean = sums_.nodeSum[k] / n;
             if (std::fabs(mean - previousMeans_[k]) >= std::max(SteadyShare * std::fabs(mean), SteadyVolts))
                 quiet = false;
+            drift_[k] = havePrevious ? mean - previousMeans_[k] : 0;
             previousMeans_[k] = mean;
         }
         havePrevious = true;
@@ -862,7 +866,7 @@ void Simulation::figures(AnodeSupplyFigures &out) const
     const PeriodSums &s = sums_;
     const Double n = stepsPerPeriod_;
     for (std::size_t k = 0; k < filterNodes_.size(); ++k)
-        out.nodes.push_back({s.nodeSum[k] / n, s.nodeHigh[k] - s.nodeLow[k]});
+        out.nodes.push_back({s.nodeSum[k] / n, ripple(k)});
     for (std::size_t r = 0; r < rectifiers_.size(); ++r)
         out.rectifiers.push_back({rectifiers_[r].name, s.rectifierPeak[r], surge_[r],
                                   std::sqrt(s.rectifierSquares[r] / n),
@@ -903,6 +907,26 @@ void Simulation::figures(AnodeSupplyFigures &out) const
     }
 }
 
+// A node's ripple, peak to peak over the last period, with the period's drift taken out: a supply stopped
+// by the rule may still creep by up to 0,01 % a period, which is not ripple.
+Double Simulation::ripple(std::size_t node) const
+{
+    const std::size_t size = ringTimes_.size();
+    const std::size_t steps = std::min(ringFilled_, static_cast<std::size_t>(stepsPerPeriod_));
+    if (steps == 0)
+        return 0;
+    Double low = INFINITY, high = -INFINITY;
+    for (std::size_t i = 0; i < steps; ++i) {
+        // The i-th step of the last period, oldest first.
+        const std::size_t j = (ringNext_ + size - steps + i) % size;
+        const Double v =
+            ringVolts_[node][j] - drift_[node] * static_cast<Double>(i + 1) / static_cast<Double>(steps);
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    return high - low;
+}
+
 void Simulation::warnings(AnodeSupplyFigures &out) const
 {
     const AnodeSupply &s = supply_;
@@ -916,8 +940,9 @@ void Simulation::warnings(AnodeSupplyFigures &out) const
         }
         if (valve.maxPeakAmps && peak > *valve.maxPeakAmps)
             out.warnings.push_back({SupplyWarningKind::PeakCurrent, peak, *valve.maxPeakAmps});
-        if (valve.maxPeakAmps && surge > *valve.maxPeakAmps)
-            out.warnings.push_back({SupplyWarningKind::SurgeCurrent, surge, *valve.maxPeakAmps});
+        const std::optional<Double> surgeLimit = valve.maxSurgeAmps ? valve.maxSurgeAmps : valve.maxPeakAmps;
+        if (surgeLimit && surge > *surgeLimit)
+            out.warnings.push_back({SupplyWarningKind::SurgeCurrent, surge, *surgeLimit});
         const FilterSection &first = s.sections.front();
         if (valve.maxInputFarads && first.element == FilterElement::Capacitor && first.farads &&
             *first.farads > *valve.maxInputFarads)
