@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,12 +62,10 @@ QStringList ChooseFromMenu(QWidget &target, QPoint at, const QString &entry)
     return entries;
 }
 
-// The filter's cells of a supply that needs about 30 s of simulated time to settle: a choke input of 10 H
-// into 1000 µF.
-core::FilterRowTexts SlowSection()
-{
-    return {"dławik", "100", "10", "1000", "", "2000", ""};
-}
+// The filter of a supply that never settles, so that its simulation runs the whole minute it is bounded by:
+// 0.1 F charged through 1 kΩ.
+const std::vector<core::FilterRowTexts> neverSteady{{"kondensator", "", "", "1", "", "", ""},
+                                                    {"opornik", "1000", "", "100000", "", "", ""}};
 
 } // namespace
 
@@ -107,8 +106,11 @@ class ZasilaczWindowTest : public QObject
     // Waits for the simulation of what stands in the window.
     bool settled() const
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!supply().computing(), 30000);
-        return true;
+        QElapsedTimer waited;
+        waited.start();
+        while (supply().computing() && waited.elapsed() < 30000)
+            QTest::qWait(10);
+        return !supply().computing();
     }
 
     void openFromMainMenu()
@@ -198,7 +200,7 @@ private slots:
         expectFigure(QStringLiteral("Węzeł 1: tętnienia p-p [V]"), 26.44, 0.03, 0.05);
         expectFigure(QStringLiteral("Węzeł 2: napięcie stałe [V]"), 406.2, 0.005);
         expectFigure(QStringLiteral("Węzeł 2: tętnienia p-p [V]"), 7.32, 0.03, 0.05);
-        for (const QString anode : {QStringLiteral("A1: "), QStringLiteral("A2: ")}) {
+        for (const QString &anode : {QStringLiteral("A1: "), QStringLiteral("A2: ")}) {
             expectFigure(anode + QStringLiteral("prąd szczytowy [A]"), 0.684, 0.05);
             expectFigure(anode + QStringLiteral("prąd skuteczny [A]"), 0.2011, 0.02);
             expectFigure(anode + QStringLiteral("napięcie wsteczne [V]"), 925.7, 0.005);
@@ -293,7 +295,7 @@ private slots:
         QCOMPARE(windings.model()->index(1, 4).data().toString(), rms);
         QCOMPARE(karta.texts().uzwojenia[1].current, rms.toStdString());
         QVERIFY(karta.sheet().windings[1].wire);
-        QVERIFY(karta.sheet().windings[1].wire->diameter > secondary.wire->diameter);
+        QVERIFY(karta.sheet().windings[1].wire->row > secondary.wire->row); // a thicker wire
         QVERIFY(find<QLabel>("stan").text().contains(rms));
 
         // Without the sheet, "Do karty" says so instead.
@@ -350,7 +352,8 @@ private slots:
 
         table.setFocus();
         table.setCurrentIndex(filter().index(0, 3));
-        QTest::keyClicks(QApplication::focusWidget(), "22");
+        for (const char key : {'2', '2'}) // each key to whatever has the focus, as the keyboard sends it
+            QTest::keyClick(QApplication::focusWidget(), key);
         QCOMPARE(filter().index(0, 3).data().toString(), QStringLiteral("22"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(schematic.grab().toImage() != before);
@@ -364,7 +367,11 @@ private slots:
         QTest::mouseClick(&add, Qt::LeftButton);
         QTest::mouseClick(&add, Qt::LeftButton);
         QCOMPARE(filter().rowCount(), 4);
-        QCOMPARE(filter().index(3, 0).data().toString(), QStringLiteral("opornik"));
+        // each after the chosen section, which was the first
+        QStringList elements;
+        for (int r = 0; r < 4; ++r)
+            elements << filter().index(r, 0).data().toString();
+        QCOMPARE(elements, (QStringList{"kondensator", "opornik", "opornik", "dławik"}));
         QVERIFY(!add.isEnabled());
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(&remove, Qt::LeftButton);
@@ -461,30 +468,34 @@ private slots:
             QVERIFY2(text.contains(figure), qPrintable(figure));
     }
 
-    // A supply that needs half a minute of simulated time: the window keeps taking keys and says it is
-    // working; a newer edit abandons the run for its own; closing the window in the middle of a run is safe.
+    // A supply whose simulation runs long: the window keeps taking keys and says it is working; a newer edit
+    // abandons the run for its own, and only its figures show; closing the window in the middle of a run is
+    // safe.
     void longRunDoesNotBlockTyping()
     {
         openFromMainMenu();
         auto &status = find<QLabel>("stan");
-        setCell(0, 0, QStringLiteral("dławik"));
-        for (int c = 1; c < 7; ++c)
-            setCell(0, c, QString::fromUtf8(SlowSection()[static_cast<std::size_t>(c)]));
+        for (std::size_t row = 0; row < 2; ++row)
+            for (std::size_t c = 0; c < 7; ++c)
+                setCell(int(row), int(c), QString::fromUtf8(neverSteady[row][c]));
         QVERIFY(supply().computing());
         QTRY_VERIFY(status.text().startsWith(QStringLiteral("Obliczanie…")));
         typeIntoField("kat", "45");
         QCOMPARE(field("kat").text(), QStringLiteral("45"));
         QVERIFY(supply().computing());
 
-        setCell(0, 0, QStringLiteral("kondensator"));
-        setCell(0, 2, QString());
+        // Back to the example's filter: its figures come, not the long run's.
+        typeIntoField("kat", "90");
+        setCell(0, 3, QStringLiteral("32"));
+        setCell(1, 1, QStringLiteral("100"));
+        setCell(1, 3, QStringLiteral("47"));
+        setCell(1, 6, QStringLiteral("150"));
         QVERIFY(settled());
         QCOMPARE(status.text(), QString());
-        QVERIFY(supply().figures().computed);
-        QCOMPARE(supply().figures().nodes.size(), std::size_t(2));
+        expectFigure(QStringLiteral("Węzeł 2: napięcie stałe [V]"), 406.2, 0.005);
 
-        setCell(0, 0, QStringLiteral("dławik"));
-        setCell(0, 2, QStringLiteral("10"));
+        setCell(1, 3, QStringLiteral("100000"));
+        setCell(1, 6, QString());
         QVERIFY(supply().computing());
         ui::UnloadWindow("zasilacz");
         DiscardClosedWindows();

@@ -56,23 +56,24 @@ public:
     }
 
     // Label and value pairs in `columns` columns, the values after the widest label of their column.
-    void pairs(const std::vector<NamedFigure> &lines, const QFont &font, int columns)
+    void pairs(const std::vector<NamedFigure> &lines, const QFont &font, std::size_t columns)
     {
         painter_.setFont(font);
         const QFontMetricsF metrics(font, &writer_);
-        const auto perColumn =
-            (lines.size() + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
-        const double columnWidth = width() / columns;
+        const std::size_t perColumn = (lines.size() + columns - 1) / columns;
+        const double columnWidth = width() / static_cast<double>(columns);
         makeRoom(metrics.height() * static_cast<double>(perColumn));
-        for (int c = 0; c < columns; ++c) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            const std::size_t first = c * perColumn;
+            const std::size_t end = std::min(lines.size(), first + perColumn);
             double labels = 0;
-            for (std::size_t i = c * perColumn; i < std::min(lines.size(), (c + 1) * perColumn); ++i)
+            for (std::size_t i = first; i < end; ++i)
                 labels = std::max(labels, metrics.horizontalAdvance(lines[i].first + QLatin1Char(':')));
-            for (std::size_t i = c * perColumn; i < std::min(lines.size(), (c + 1) * perColumn); ++i) {
-                const double y =
-                    y_ + metrics.height() * static_cast<double>(i - c * perColumn) + metrics.ascent();
-                painter_.drawText(QPointF(c * columnWidth, y), lines[i].first + QLatin1Char(':'));
-                painter_.drawText(QPointF(c * columnWidth + labels + mm(2), y), lines[i].second);
+            const double x = columnWidth * static_cast<double>(c);
+            for (std::size_t i = first; i < end; ++i) {
+                const double y = y_ + metrics.height() * static_cast<double>(i - first) + metrics.ascent();
+                painter_.drawText(QPointF(x, y), lines[i].first + QLatin1Char(':'));
+                painter_.drawText(QPointF(x + labels + mm(2), y), lines[i].second);
             }
         }
         y_ += metrics.height() * static_cast<double>(perColumn);
@@ -107,8 +108,9 @@ public:
                 painter_.drawRect(cell);
                 painter_.setPen(Qt::black);
                 painter_.setFont(header ? bold : font);
-                painter_.drawText(cell.adjusted(pad, 0, -pad, 0),
-                                  (c == 0 || header ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                const Qt::Alignment alignment =
+                    (c == 0 || header ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+                painter_.drawText(cell.adjusted(pad, 0, -pad, 0), static_cast<int>(alignment.toInt()),
                                   cells.value(c));
                 x += cell.width();
             }
