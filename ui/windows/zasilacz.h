@@ -42,6 +42,8 @@ struct SupplyOrigin
 class Zasilacz : public LaidOutWindow
 {
     Q_OBJECT
+    // Read by window_shots, which waits for the figures before it takes its picture.
+    Q_PROPERTY(bool computing READ computing)
 
 public:
     Zasilacz();

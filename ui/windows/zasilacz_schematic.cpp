@@ -321,7 +321,7 @@ void PaintSchematic(QPainter &painter, const QRectF &area, const SchematicValues
             d.wire(from, node);
         d.label((from.x() + node.x()) / 2, rail - u * 0.75, section.series, true);
         d.dot(node);
-        d.label(node.x(), rail + u * 0.1, {QString::number(i + 1)});
+        d.label(node.x() + u * 0.4, rail - u * 0.1, {QString::number(i + 1)}, true);
 
         // The capacitor under the node, the loads each further right, the rail joining them.
         x = node.x();
