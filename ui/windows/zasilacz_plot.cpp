@@ -230,8 +230,8 @@ void PaintPlot(QPainter &painter, const QRectF &area, const core::Waveform &w, P
     // The curves, clipped to the plot, and their key above it.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.save();
-    painter.setClipRect(f.plot.adjusted(-1, -1, 1, 1));
-    const double pen = std::max(1.2, line / 9);
+    painter.setClipRect(f.plot.adjusted(-1, -1, 1, 1).toAlignedRect()); // whole pixels: the fast clip
+    const double pen = std::max(1.0, line / 12);
     for (std::size_t n = 0; n < w.volts.size(); ++n) {
         painter.setPen(QPen(QColor::fromRgb(nodeColours[n % nodeColours.size()]), pen));
         painter.drawPolyline(Thinned(w.times, w.volts[n], f.plot, f.t, f.v));
@@ -256,15 +256,28 @@ void PaintPlot(QPainter &painter, const QRectF &area, const core::Waveform &w, P
     if (f.current)
         key(currentColour, QStringLiteral("prąd prostownika"));
 
-    // The readout: a line at the time, and the values there across the top.
-    if (readoutSeconds && *readoutSeconds >= f.t.low && *readoutSeconds <= f.t.high) {
-        const double x = xOf(w.times[SampleAt(w, *readoutSeconds)]);
-        painter.setPen(QPen(QColor(0x60, 0x60, 0x60), thin, Qt::DashLine));
-        painter.drawLine(QPointF(x, f.plot.top()), QPointF(x, f.plot.bottom()));
-        painter.setPen(ink);
-        painter.drawText(QRectF(area.left(), area.top(), area.width(), line),
-                         Qt::AlignLeft | Qt::AlignVCenter, PlotReadout(w, view, *readoutSeconds));
-    }
+    painter.restore();
+    if (readoutSeconds)
+        PaintReadout(painter, area, w, view, *readoutSeconds);
+}
+
+void PaintReadout(QPainter &painter, const QRectF &area, const core::Waveform &w, PlotView view,
+                  double seconds)
+{
+    if (!HasCurves(w))
+        return;
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const Frame f = FrameOf(area, w, view, metrics);
+    if (seconds < f.t.low || seconds > f.t.high)
+        return;
+    const double line = metrics.height();
+    const double x = f.plot.left() + (w.times[SampleAt(w, seconds)] - f.t.low) / f.t.span() * f.plot.width();
+    painter.save();
+    painter.setPen(QPen(QColor(0x60, 0x60, 0x60), std::max(1.0, line / 14), Qt::DashLine));
+    painter.drawLine(QPointF(x, f.plot.top()), QPointF(x, f.plot.bottom()));
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+                     PlotReadout(w, view, seconds));
     painter.restore();
 }
 
@@ -280,6 +293,7 @@ void SupplyPlot::setWaveforms(const core::Waveform &fromSwitchOn, const core::Wa
 {
     fromSwitchOn_ = fromSwitchOn;
     lastTwoPeriods_ = lastTwoPeriods;
+    pictureStale_ = true;
     readoutSeconds_.reset();
     readout_.clear();
     update();
@@ -295,6 +309,7 @@ void SupplyPlot::setView(PlotView view)
     if (view == view_)
         return;
     view_ = view;
+    pictureStale_ = true;
     readoutSeconds_.reset();
     readout_.clear();
     update();
@@ -319,8 +334,22 @@ QSize SupplyPlot::minimumSizeHint() const
 
 void SupplyPlot::paintEvent(QPaintEvent *)
 {
+    // The plot is drawn once for its figures, view and size; a move of the readout draws that picture and
+    // the readout over it.
+    const qreal ratio = devicePixelRatioF();
+    if (pictureStale_ || picture_.size() != size() * ratio || picture_.devicePixelRatio() != ratio) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(palette().color(QPalette::Base));
+        QPainter onPicture(&picture_);
+        onPicture.setFont(font());
+        PaintPlot(onPicture, QRectF(rect()).adjusted(4, 4, -4, -4), shown(), view_);
+        pictureStale_ = false;
+    }
     QPainter painter(this);
-    PaintPlot(painter, QRectF(rect()).adjusted(4, 4, -4, -4), shown(), view_, readoutSeconds_);
+    painter.drawPixmap(0, 0, picture_);
+    if (readoutSeconds_)
+        PaintReadout(painter, QRectF(rect()).adjusted(4, 4, -4, -4), shown(), view_, *readoutSeconds_);
 }
 
 void SupplyPlot::mouseMoveEvent(QMouseEvent *event)

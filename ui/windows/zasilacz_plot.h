@@ -2,6 +2,7 @@
 
 #include "core/anode_supply.h"
 
+#include <QPixmap>
 #include <QPolygonF>
 #include <QWidget>
 
@@ -20,6 +21,10 @@ enum class PlotView { FromSwitchOn, LastTwoPeriods };
 // Draws the waveform into the area; a readout line at the time given. Nothing to show: a word saying so.
 void PaintPlot(QPainter &painter, const QRectF &area, const core::Waveform &waveform, PlotView view,
                std::optional<double> readoutSeconds = std::nullopt);
+
+// The readout alone, over a plot drawn into the same area: a line at the time, and the values across the top.
+void PaintReadout(QPainter &painter, const QRectF &area, const core::Waveform &waveform, PlotView view,
+                  double seconds);
 
 // What the readout says at a time: the time and each curve's value there, in the user's format.
 QString PlotReadout(const core::Waveform &waveform, PlotView view, double seconds);
@@ -53,6 +58,8 @@ private:
     PlotView view_ = PlotView::FromSwitchOn;
     std::optional<double> readoutSeconds_;
     QString readout_;
+    QPixmap picture_; // the plot without its readout, drawn again when stale or resized
+    bool pictureStale_ = true;
 };
 
 } // namespace ui
