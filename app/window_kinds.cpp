@@ -12,6 +12,7 @@
 #include "ui/windows/oporniki.h"
 #include "ui/windows/suwak.h"
 #include "ui/windows/trafos.h"
+#include "ui/windows/zasilacz.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ void RegisterWindowKinds()
     ui::RegisterWindowKind("suwak", [] { return new ui::Suwak; });
     ui::RegisterWindowKind("kolory", [] { return new ui::Kolory; });
     ui::RegisterWindowKind("karta", [] { return new ui::Karta; });
+    ui::RegisterWindowKind("zasilacz", [] { return new ui::Zasilacz; });
 }
 
 void StartUp()

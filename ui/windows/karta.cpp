@@ -12,6 +12,7 @@
 #include "ui/windows/karta_cross_section.h"
 #include "ui/windows/karta_pdf.h"
 #include "ui/windows/karta_results.h"
+#include "ui/windows/karta_supply_link.h"
 #include "ui/windows/karta_windings.h"
 #include "ui/windows/own_windows.h"
 
@@ -307,6 +308,7 @@ QWidget *Karta::buildWindingsGroup()
     windingsView_->setMinimumHeight(windingsView_->horizontalHeader()->sizeHint().height() + 3 * rowHeight +
                                     2 * windingsView_->frameWidth() +
                                     windingsView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    AddSupplyEntry(*this, *windingsView_);
     auto *add = Button("dodaj", QStringLiteral("Dodaj"), group);
     auto *remove = Button("usun", QStringLiteral("Usuń"), group);
     auto *up = Button("wGore", QStringLiteral("W górę"), group);

@@ -14,6 +14,7 @@ std::span<const OwnWindowEntry> OwnWindowEntries()
     static constexpr std::array entries{
         OwnWindowEntry{"kolory", colourCodeEntry, colourCodeShortcut},
         OwnWindowEntry{"karta", windingSheetEntry, windingSheetShortcut},
+        OwnWindowEntry{"zasilacz", supplyEntry, supplyShortcut},
     };
     return entries;
 }
