@@ -212,8 +212,9 @@ private slots:
         QCOMPARE(find<QLabel>("ostrzezenia").text(), QString());
     }
 
-    // Opened again from the main menu, the one window is filled with the example anew; from trafos, with
-    // the secondary that the winding sheet would have, as a bridge of silicon diodes into 47 µF.
+    // Opened again from the main menu, the one window comes to the front as it stands; from trafos it is
+    // filled anew with the secondary that the winding sheet would have, as a bridge of silicon diodes into
+    // 47 µF.
     void openingAgainRefillsTheOneWindow()
     {
         openFromMainMenu();
