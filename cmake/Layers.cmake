@@ -1,5 +1,6 @@
 # The program's libraries lie in layers, each linking only the ones beneath it:
 #   core <- ui_design <- ui_controls <- ui_toolkit <- ui_shared <- ui_windows <- app
+# and beside the windows' layers, over Qt Core alone: core <- project_files <- ui_windows.
 # A library's headers are found through an include root of its own, which holds its folder alone (a link
 # to it), so "ui/toolkit/window.h" is found only by what links ui_toolkit, and an include of a higher
 # layer's header fails to build.
