@@ -3,6 +3,7 @@
 #include "ui/shared/shared_actions.h"
 #include "ui/shared/window_menu.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/design_files.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ MainMenu::MainMenu() : Window(OstrelDesign())
     AddMenuEntry(*this, QString::fromUtf8(colourCodeEntry), colourCodeShortcut, [] { ShowWindow("kolory"); });
     AddMenuEntry(*this, QString::fromUtf8(windingSheetEntry), windingSheetShortcut,
                  [] { ShowWindow("karta"); });
+    AddRecentDesignsMenu(*this);
 }
 
 } // namespace app

@@ -2,16 +2,19 @@
 
 #include "app/main_menu.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/design_files.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/info4.h"
 #include "ui/windows/info5.h"
-#include "ui/windows/kolory.h"
 #include "ui/windows/karta.h"
+#include "ui/windows/kolory.h"
 #include "ui/windows/nomogram.h"
 #include "ui/windows/opornik2.h"
 #include "ui/windows/oporniki.h"
 #include "ui/windows/suwak.h"
 #include "ui/windows/trafos.h"
+
+#include <QApplication>
 
 namespace app {
 
@@ -30,10 +33,13 @@ void RegisterWindowKinds()
     ui::RegisterWindowKind("karta", [] { return new ui::Karta; });
 }
 
-void StartUp()
+void StartUp(const QString &designFile)
 {
     RegisterWindowKinds();
     ui::ShowWindow("ostrel");
+    if (!designFile.isEmpty())
+        QMetaObject::invokeMethod(
+            qApp, [designFile] { ui::OpenDesignFile(designFile); }, Qt::QueuedConnection);
 }
 
 } // namespace app

@@ -4,7 +4,9 @@
 # uninstall entry that carries the program's size; the installed program answers --help, /? and a wrong
 # argument in a message box and on its output; it opens every window from its main menu; the mains example
 # (core 10, voltage 6.3) gives 1092, 33 and 8,883 with Polish regional settings and 8.883 with English ones;
-# the uninstaller removes what was installed. Runs after tools/windows/build.sh, in a Wine prefix of its own.
+# the uninstaller removes what was installed. A design file (.trafo) is the program's: opened through the
+# registered command, it opens the winding sheet; the uninstaller takes the registration away.
+# Runs after tools/windows/build.sh, in a Wine prefix of its own.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 if [[ -z ${CHECK_INSTALLER_ON_X:-} ]]; then
@@ -108,6 +110,29 @@ answers 0 "^transformatory [0-9.]*" --version
 answers 2 'nieoczekiwany argument „C:\\plik.txt”' 'C:\plik.txt'
 echo "check-installer: --help, /?, --version and a file name answered in a message box"
 
+# ---- Design files (.trafo): registered for the program with its icon, and opened through that command ----
+design_classes='HKLM\Software\Classes'
+registered() { # key, expected default value
+    local value
+    value="$(wine reg query "$design_classes\\$1" /ve | tr -d '\r' | sed -n 's/.*REG_SZ *//p')"
+    [[ $value == "$2" ]] || fail "$design_classes\\$1 holds \"$value\", not \"$2\""
+}
+registered .trafo Transformatory.Projekt
+registered 'Transformatory.Projekt\DefaultIcon' "$program,0"
+registered 'Transformatory.Projekt\shell\open\command' "\"$program\" \"%1\""
+cat >"$WINEPREFIX/drive_c/projekt.trafo" <<'DESIGN'
+{"format": "transformatory-projekt", "version": 1, "separator": ",",
+ "karta": {"a": "3,2", "b": "3,125", "H": "4,8", "W": "1,6",
+           "uzwojenia": [{"nazwa": "Pierwotne", "rodzaj": "pierwotne", "zwoje": "1092"}]}}
+DESIGN
+# As a double click does: the shell finds the command by the extension and starts the program with the file.
+LC_ALL=pl_PL.UTF-8 wine start 'C:\projekt.trafo'
+sheet="$(wait_window 'Karta nawijania')"
+close_window "$sheet"
+close_window "$(wait_window '^Transformatory$')"
+echo "check-installer: C:\projekt.trafo opened through its registered command"
+# ---- end of the design files ----
+
 # A tool window opened by its menu button (at the given top, in twips), then closed by its id.
 open_and_close() { # menu, top, title pattern
     click "$1" 240 "$2" 3735 375
@@ -152,4 +177,9 @@ wine "C:\\Program Files\\Transformatory\\Uninstall.exe" /S
 gone() { [[ ! -e "$program_files" && ! -e "$start_menu" ]]; }
 await "the uninstaller left $(find "$program_files" "$start_menu" 2>/dev/null | head -n 5)" gone
 if wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstaller left its uninstall entry"; fi
+# ---- Design files: the uninstaller took their registration away ----
+for key in .trafo Transformatory.Projekt; do
+    if wine reg query "$design_classes\\$key" >/dev/null 2>&1; then fail "the uninstaller left $key registered"; fi
+done
+# ---- end of the design files ----
 echo "check-installer: installed, used in both regional formats and removed"
