@@ -2,6 +2,7 @@
 
 #include "core/calc_failure.h"
 #include "core/calc_value.h"
+#include "core/laminations.h"
 #include "core/mains_transformer.h"
 #include "core/winding_sheet_texts.h"
 #include "core/wire_table.h"
@@ -12,10 +13,14 @@
 namespace core {
 namespace {
 
-constexpr Double CopperConductivity = 58; // S·m/mm², annealed copper at 20 °C (IEC 60028)
-constexpr Double CopperDensity = 8.89;    // g/cm³
-constexpr Double TightFill = 90;          // % of the window above which nothing is left to spare
-constexpr Double MostCore = 1000;         // cm², a × b
+constexpr Double CopperConductivity = 58;     // S·m/mm², annealed copper at 20 °C (IEC 60028)
+constexpr Double CopperCoefficient = 0.00393; // 1/K, annealed copper's resistance about 20 °C (IEC 60028)
+constexpr Double ReferenceTemperature = 20;   // °C, of the conductivity and of an empty temperature field
+constexpr Double CopperDensity = 8.89;        // g/cm³
+constexpr Double ThinnestStack = 0.5;         // × a: a stack outside these is odd, though it may be wound
+constexpr Double ThickestStack = 2.5;
+constexpr Double TightFill = 90;  // % of the window above which nothing is left to spare
+constexpr Double MostCore = 1000; // cm², a × b
 
 // What a field may hold: at most `most` (said as `mostText`), above zero or, where zero means something,
 // at least zero.
@@ -27,6 +32,8 @@ struct Range
 };
 
 constexpr Range CoreRange{100, "100 cm"};
+constexpr Range AreaRange{MostCore, "1000 cm²"};
+constexpr Range TemperatureRange{200, "200 °C", true};
 constexpr Range BobbinRange{10, "10 mm"};
 constexpr Range VoltageRange{100000, "100 000 V"};
 constexpr Range TurnsPerVoltRange{1000, "1000 zwojów na wolt"};
@@ -109,6 +116,7 @@ public:
     {
         readCoreAndBobbin();
         readMains();
+        readTemperature();
         for (std::size_t i = 0; i < windings(); ++i) {
             readWinding(i);
             findTurns(i);
@@ -122,8 +130,11 @@ public:
         for (std::size_t i = 0; i < windings(); ++i)
             measureCopper(i);
         sumWindow();
+        sumCopperFill();
         loadSecondaries();
         sumCopper();
+        remarkOnWhatIsMissing();
+        withholdVerdictWhileAFieldIsBad();
         return std::move(sheet_);
     }
 
@@ -151,12 +162,22 @@ private:
         return reading.value;
     }
 
+    // The lamination's a, H and W, or the fields'.
     void readCoreAndBobbin()
     {
-        a_ = field(SheetField::a, texts_.a, CoreRange, true);
+        field(SheetField::S, texts_.S, AreaRange, false);
         b_ = field(SheetField::b, texts_.b, CoreRange, true);
-        H_ = field(SheetField::H, texts_.H, CoreRange, true);
-        W_ = field(SheetField::W, texts_.W, CoreRange, true);
+        if (IsEmpty(texts_.blachy)) {
+            a_ = field(SheetField::a, texts_.a, CoreRange, true);
+            H_ = field(SheetField::H, texts_.H, CoreRange, true);
+            W_ = field(SheetField::W, texts_.W, CoreRange, true);
+        } else if (const Lamination *lamination = FindLamination(texts_.blachy)) {
+            a_ = lamination->a / 10;
+            H_ = lamination->H / 10;
+            W_ = lamination->W / 10;
+        } else {
+            problem(SheetField::blachy) = "Nie ma takich blach w katalogu: wybierz z listy";
+        }
         wall_ = field(SheetField::scianka, texts_.scianka, BobbinRange, true);
         betweenLayers_ = field(SheetField::izolacjaWarstw, texts_.izolacjaWarstw, BobbinRange, true);
         betweenWindings_ = field(SheetField::izolacjaUzwojen, texts_.izolacjaUzwojen, BobbinRange, true);
@@ -179,7 +200,6 @@ private:
             return cm ? std::optional<Double>(10 * *cm) : std::nullopt;
         };
         sheet_.tongue = mm(a_);
-        sheet_.stack = mm(b_);
         sheet_.windowHeight = mm(H_);
         sheet_.windowWidth = mm(W_);
         sheet_.wall = wall_;
@@ -187,6 +207,23 @@ private:
             sheet_.breadth = 10 * *H_ - 2 * *wall_;
         if (W_ && wall_)
             sheet_.depth = 10 * *W_ - *wall_;
+        if (a_ && b_) {
+            sheet_.coreArea = *a_ * *b_;
+            if (*b_ < ThinnestStack * *a_ || *b_ > ThickestStack * *a_)
+                sheet_.remarks.push_back("pakiet nietypowy: b = " + TextOfFigure(*b_, 1, separator_) +
+                                         " cm przy a = " + TextOfFigure(*a_, 1, separator_) +
+                                         " cm, zwykle od a/2 do 2" + Text(1, separator_) + "5·a");
+        }
+    }
+
+    // The windings' working temperature; empty: 20 °C.
+    void readTemperature()
+    {
+        if (IsEmpty(texts_.temperatura)) {
+            sheet_.temperature = ReferenceTemperature;
+            return;
+        }
+        sheet_.temperature = field(SheetField::temperatura, texts_.temperatura, TemperatureRange, false);
     }
 
     void readMains()
@@ -376,8 +413,10 @@ private:
         out.length = static_cast<Double>(*out.turns) * *out.meanTurn / 1000;
         const Double d = WireDiameter(out.wire->row);
         const Double copper = out.wire->strands * std::numbers::pi * d * d / 4; // mm²
-        out.resistance = *out.length / (CopperConductivity * copper);
         out.mass = CopperDensity * *out.length * copper;
+        if (sheet_.temperature)
+            out.resistance = *out.length / (CopperConductivity * copper) *
+                             (1 + CopperCoefficient * (*sheet_.temperature - ReferenceTemperature));
     }
 
     void sumWindow()
@@ -403,6 +442,67 @@ private:
             sheet_.shortBy = total - *sheet_.depth;
         } else {
             sheet_.verdict = *sheet_.fill > TightFill ? Verdict::FitsTightly : Verdict::Fits;
+        }
+    }
+
+    // Bare copper Σ N·k·π·d²/4 over the window's area 10·H × 10·W, in mm².
+    void sumCopperFill()
+    {
+        if (windings() == 0 || !H_ || !W_)
+            return;
+        Double copper = 0;
+        for (std::size_t i = 0; i < windings(); ++i) {
+            const WindingFigures &w = figures(i);
+            if (!w.turns || !w.wire)
+                return;
+            const Double d = WireDiameter(w.wire->row);
+            copper += static_cast<Double>(*w.turns) * w.wire->strands * std::numbers::pi * d * d / 4;
+        }
+        sheet_.copperFill = copper / (100 * *H_ * *W_) * 100;
+    }
+
+    // What keeps the primary's current, the loss and the loaded voltages away, where no field says it.
+    void remarkOnWhatIsMissing()
+    {
+        std::size_t primaries = 0;
+        bool secondaries = false;
+        for (std::size_t i = 0; i < windings(); ++i) {
+            if (input(i).role == WindingRole::Primary) {
+                ++primaries;
+                continue;
+            }
+            secondaries = true;
+            WindingFigures &w = figures(i);
+            if (!w.current && IsEmpty(input(i).current) && w.note.empty() &&
+                problem(i, WindingField::current).empty())
+                w.note = "bez prądu: nie ma prądu pierwotnego, strat ani napięcia pod obciążeniem";
+        }
+        if (primaries > 1)
+            sheet_.remarks.push_back("prąd pierwotnego, straty i napięcia pod obciążeniem liczy się dla "
+                                     "jednego uzwojenia pierwotnego, a są " +
+                                     std::to_string(primaries));
+        if (secondaries && IsEmpty(texts_.U1))
+            sheet_.remarks.push_back("bez napięcia sieci U1 nie ma napięć uzwojeń wtórnych");
+    }
+
+    // A verdict beside a field that cannot be used would judge something else than the user meant; the
+    // fills too while the core's or the bobbin's dimensions are not what the user meant.
+    void withholdVerdictWhileAFieldIsBad()
+    {
+        bool bad = false;
+        for (const Text &p : sheet_.problems)
+            bad = bad || !p.empty();
+        for (const WindingFigures &w : sheet_.windings)
+            for (const Text &p : w.problems)
+                bad = bad || !p.empty();
+        if (bad && sheet_.verdict != Verdict::NoWindings)
+            sheet_.verdict = Verdict::None;
+        for (const SheetField core : {SheetField::S, SheetField::a, SheetField::b, SheetField::H,
+                                      SheetField::W, SheetField::scianka, SheetField::blachy}) {
+            if (!problem(core).empty()) {
+                sheet_.fill.reset();
+                sheet_.copperFill.reset();
+            }
         }
     }
 
@@ -490,6 +590,24 @@ std::optional<Double> ReadSheetNumber(std::string_view text, char decimalSeparat
 WindingSheet CalculateWindingSheet(const WindingSheetTexts &texts, char decimalSeparator)
 {
     return Calculation(texts, decimalSeparator).run();
+}
+
+WindingSheetTexts WithLamination(WindingSheetTexts texts, char decimalSeparator)
+{
+    const Lamination *lamination = FindLamination(texts.blachy);
+    if (!lamination)
+        return texts;
+    const auto cm = [decimalSeparator](Double mm) { return TextOfDouble(mm / 10, decimalSeparator); };
+    texts.a = cm(lamination->a);
+    texts.H = cm(lamination->H);
+    texts.W = cm(lamination->W);
+    const Reading S = Read(texts.S, AreaRange, decimalSeparator);
+    if (S.value) {
+        // b = S ÷ a in mm, up to a whole mm; a hair over a whole mm from rounding is not one more.
+        const Double stack = std::ceil(*S.value * 100 / lamination->a - 1e-9);
+        texts.b = cm(std::max<Double>(stack, 1));
+    }
+    return texts;
 }
 
 } // namespace core

@@ -34,6 +34,7 @@ void SetCore(WindingSheetTexts &sheet, const Text &crossSection, char decimalSep
     const Double a = std::round(std::sqrt(*S) * 10) / 10;
     if (!(a > 0))
         return;
+    sheet.S = TextOfDouble(*S, decimalSeparator);
     sheet.a = Rounded(a, decimalSeparator);
     sheet.b = Rounded(*S / a, decimalSeparator);
     sheet.H = Rounded(1.5 * a, decimalSeparator);
@@ -48,6 +49,7 @@ WindingSheetTexts EmptyWindingSheet(char decimalSeparator)
     sheet.scianka = TextOfDouble(1.0, decimalSeparator);
     sheet.izolacjaWarstw = TextOfDouble(0.05, decimalSeparator);
     sheet.izolacjaUzwojen = TextOfDouble(0.2, decimalSeparator);
+    sheet.temperatura = "20";
     return sheet;
 }
 

@@ -1,6 +1,8 @@
 #include "core/winding_sheet_texts.h"
 
+#include "core/laminations.h"
 #include "core/wire_choice.h"
+#include "core/wire_table.h"
 
 #include <algorithm>
 #include <charconv>
@@ -55,6 +57,43 @@ Text TextOfFigure(Double x, int minDecimals, char decimalSeparator)
     Text text(buffer, end);
     std::replace(text.begin(), text.end(), '.', decimalSeparator);
     return text;
+}
+
+Text LaminationText(const WindingSheetTexts &texts)
+{
+    if (const Lamination *lamination = FindLamination(texts.blachy))
+        return Text(lamination->name);
+    return texts.blachy.find_first_not_of(" \t") == Text::npos ? Text(OwnDimensions) : OneCell(texts.blachy);
+}
+
+std::array<Text, SheetFieldCount> SheetFieldTexts(const WindingSheetTexts &texts, const WindingSheet &sheet,
+                                                  char decimalSeparator)
+{
+    std::array<Text, SheetFieldCount> fields;
+    for (std::size_t i = 0; i < SheetFieldCount; ++i)
+        fields[i] = OneCell(texts.*SheetFieldNames[i].text);
+    fields[static_cast<std::size_t>(SheetField::blachy)] = LaminationText(texts);
+    if (sheet.temperature)
+        fields[static_cast<std::size_t>(SheetField::temperatura)] =
+            TextOfDouble(*sheet.temperature, decimalSeparator);
+    return fields;
+}
+
+WindingInputRow WindingInputTexts(const WindingSheetTexts &texts, std::size_t winding, char decimalSeparator)
+{
+    const WindingTexts &w = texts.uzwojenia[winding];
+    const Text automatic = "automatycznie";
+    const bool tableRow = w.wireRow >= 1 && w.wireRow <= static_cast<int>(WireTable.size());
+    return {
+        WindingName(texts, winding),
+        w.role == WindingRole::Primary ? "pierwotne" : "wtórne",
+        OneCell(w.turns),
+        OneCell(w.voltage),
+        OneCell(w.current),
+        OneCell(w.diameter),
+        tableRow ? TextOfFigure(WireDiameter(w.wireRow), DiameterDecimals, decimalSeparator) : automatic,
+        w.strands > 0 ? Whole(w.strands) : automatic,
+    };
 }
 
 Text WindingName(const WindingSheetTexts &texts, std::size_t winding)
@@ -117,16 +156,66 @@ SummaryValues SummaryTexts(const WindingSheet &sheet, char decimalSeparator)
     };
     return {
         Optional(sheet.totalBuild, figure(BuildDecimals)), Optional(sheet.depth, figure(BuildDecimals)),
-        Optional(sheet.fill, figure(PlainDecimals)),       Optional(sheet.copperMass, figure(PlainDecimals)),
+        Optional(sheet.fill, figure(PlainDecimals)),       Optional(sheet.copperFill, figure(PlainDecimals)),
+        Optional(sheet.coreArea, figure(BuildDecimals)),   Optional(sheet.copperMass, figure(PlainDecimals)),
         Optional(sheet.loss, figure(LossDecimals)),
     };
 }
 
-Text VerdictText(const WindingSheetTexts &texts, const WindingSheet &sheet, char decimalSeparator)
+Text SheetRemarks(const WindingSheet &sheet)
+{
+    Text remarks;
+    for (const Text &remark : sheet.remarks)
+        remarks += (remarks.empty() ? "" : "; ") + remark;
+    return remarks;
+}
+
+namespace {
+
+// The fields to mend, by their short names, a winding's as "„Wtórne”: prąd".
+std::vector<Text> FieldsToMend(const WindingSheetTexts &texts, const WindingSheet &sheet)
+{
+    constexpr std::array<const char *, WindingFieldCount> windingFields{"zwoje", "napięcie", "prąd",
+                                                                        "średnica"};
+    std::vector<Text> fields;
+    for (std::size_t i = 0; i < SheetFieldCount; ++i)
+        if (!sheet.problems[i].empty())
+            fields.emplace_back(SheetFieldNames[i].shortName);
+    for (std::size_t w = 0; w < sheet.windings.size() && w < texts.uzwojenia.size(); ++w)
+        for (std::size_t f = 0; f < WindingFieldCount; ++f)
+            if (!sheet.windings[w].problems[f].empty())
+                fields.push_back("„" + WindingName(texts, w) + "”: " + windingFields[f]);
+    return fields;
+}
+
+// Why there is no verdict: the fields to mend, or the first winding that cannot be laid and why.
+Text NoVerdictText(const WindingSheetTexts &texts, const WindingSheet &sheet, VerdictPlace place)
+{
+    const std::vector<Text> fields = FieldsToMend(texts, sheet);
+    if (!fields.empty()) {
+        Text text = "Brak oceny: popraw ";
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            text += (i == 0 ? "" : ", ") + fields[i];
+        if (place == VerdictPlace::Screen)
+            text += " (pola w czerwonej ramce; podpowiedź mówi dlaczego)";
+        return text;
+    }
+    for (std::size_t w = 0; w < sheet.windings.size() && w < texts.uzwojenia.size(); ++w) {
+        const WindingFigures &figures = sheet.windings[w];
+        if (!figures.build && !figures.note.empty())
+            return "Brak oceny: uzwojenie „" + WindingName(texts, w) + "”: " + figures.note;
+    }
+    return "Brak oceny: brak wymiarów, z których liczy się okno";
+}
+
+} // namespace
+
+Text VerdictText(const WindingSheetTexts &texts, const WindingSheet &sheet, char decimalSeparator,
+                 VerdictPlace place)
 {
     switch (sheet.verdict) {
     case Verdict::None:
-        return {};
+        return NoVerdictText(texts, sheet, place);
     case Verdict::NoWindings:
         return "Dodaj uzwojenie";
     case Verdict::Fits:
@@ -157,12 +246,27 @@ Text ClipboardText(const WindingSheetTexts &texts, const WindingSheet &sheet, ch
         }
         text += '\n';
     };
-    line(WindingColumns);
-    for (std::size_t i = 0; i < sheet.windings.size(); ++i)
-        line(WindingRowTexts(texts, sheet, i, decimalSeparator));
+    const auto pair = [&line](std::string_view name, const Text &value) {
+        line(std::array<std::string_view, 2>{name, value});
+    };
+    std::vector<std::string_view> header(WindingColumns.begin(), WindingColumns.end());
+    header.push_back(RemarksColumn);
+    line(header);
+    for (std::size_t i = 0; i < sheet.windings.size(); ++i) {
+        std::vector<Text> row;
+        for (Text &cell : WindingRowTexts(texts, sheet, i, decimalSeparator))
+            row.push_back(std::move(cell));
+        row.push_back(OneCell(WindingRemarks(sheet, i)));
+        line(row);
+    }
+    const auto fields = SheetFieldTexts(texts, sheet, decimalSeparator);
+    for (const SheetField field : {SheetField::blachy, SheetField::temperatura})
+        pair(NameOf(field).label, fields[static_cast<std::size_t>(field)]);
     const SummaryValues values = SummaryTexts(sheet, decimalSeparator);
     for (std::size_t i = 0; i < SummaryNames.size(); ++i)
-        line(std::array<std::string_view, 2>{SummaryNames[i], values[i]});
+        pair(SummaryNames[i], values[i]);
+    pair(RemarksColumn, OneCell(SheetRemarks(sheet)));
+    pair("Ocena", OneCell(VerdictText(texts, sheet, decimalSeparator)));
     return text;
 }
 

@@ -2,6 +2,7 @@
 // nothing escapes a calculation, and every written field is either unchanged, a copy the handler makes of
 // another box, a fixed text of the calculation, or a display text that the display rules can produce; every
 // figure of the winding sheet is finite and not negative, and its clipboard text has one line a winding.
+#include "core/laminations.h"
 #include "core/mains_transformer.h"
 #include "core/nomogram.h"
 #include "core/output_transformer.h"
@@ -184,10 +185,18 @@ void FuzzWindingSheet(FuzzedDataProvider &input, char separator)
             *field = input.ConsumeRandomLengthString(24);
         texts = core::WindingSheetFromMains(mains, separator);
     }
-    for (auto *field : {&texts.a, &texts.b, &texts.H, &texts.W, &texts.scianka, &texts.izolacjaWarstw,
-                        &texts.izolacjaUzwojen, &texts.U1, &texts.zwojowNaWolt, &texts.procentWtorne})
+    for (auto *field : {&texts.S, &texts.a, &texts.b, &texts.H, &texts.W, &texts.scianka,
+                        &texts.izolacjaWarstw, &texts.izolacjaUzwojen, &texts.U1, &texts.zwojowNaWolt,
+                        &texts.procentWtorne, &texts.temperatura, &texts.blachy})
         if (input.ConsumeBool())
             *field = input.ConsumeRandomLengthString(24);
+    // A lamination of the catalogue, its dimensions written into the fields as the window writes them.
+    if (input.ConsumeBool()) {
+        texts.blachy =
+            core::Laminations[input.ConsumeIntegralInRange<std::size_t>(0, core::Laminations.size() - 1)]
+                .name;
+        texts = core::WithLamination(texts, separator);
+    }
     for (int n = input.ConsumeIntegralInRange(0, 8); n > 0; --n) {
         core::WindingTexts winding;
         winding.role = input.ConsumeBool() ? core::WindingRole::Primary : core::WindingRole::Secondary;
@@ -206,14 +215,17 @@ void FuzzWindingSheet(FuzzedDataProvider &input, char separator)
             CheckFigure(*figure, "a winding's figure");
         Check(!w.turns || *w.turns >= 1, "whole turns, at least one", "");
     }
-    for (const auto *figure :
-         {&sheet.breadth, &sheet.depth, &sheet.totalBuild, &sheet.fill, &sheet.copperMass, &sheet.loss})
+    for (const auto *figure : {&sheet.breadth, &sheet.depth, &sheet.totalBuild, &sheet.fill,
+                               &sheet.copperFill, &sheet.coreArea, &sheet.copperMass, &sheet.loss})
         CheckFigure(*figure, "a figure of the window");
     const std::string copied = core::ClipboardText(texts, sheet, separator);
     std::size_t lines = 0;
     for (const char c : copied)
         lines += c == '\n';
-    Check(lines == 1 + texts.uzwojenia.size() + core::SummaryNames.size(), "one line a winding", copied);
+    // The header, a line a winding, the lamination and the temperature, the summary, the remarks, the
+    // verdict.
+    Check(lines == 1 + texts.uzwojenia.size() + 2 + core::SummaryNames.size() + 2, "one line a winding",
+          copied);
     core::VerdictText(texts, sheet, separator);
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -189,7 +190,7 @@ class KartaWindowTest : public QObject
     void expectWindow(const WindowFigures &e)
     {
         QCOMPARE(Figure(summary("gruboscUzwojen")).value_or(-1), e.totalBuild);
-        QCOMPARE(Figure(summary("wypelnienieOkna")).value_or(-1), e.fill);
+        QCOMPARE(Figure(summary("zajetaGlebokosc")).value_or(-1), e.fill);
         QCOMPARE(summary("werdykt"), Regional(QString::fromUtf8(e.verdict)));
     }
 
@@ -241,27 +242,46 @@ private slots:
             QCOMPARE(summary("masaMiedzi"), QStringLiteral("570,2"));
         } else {
             QCOMPARE(result(1, "Zwoje"), QStringLiteral("130"));
-            QCOMPARE(remarks(1), QStringLiteral("zwoje zaokrąglone z 129.680468845544"));
+            QVERIFY(remarks(1).startsWith(QStringLiteral("zwoje zaokrąglone z 129.680468845544; bez prądu")));
             QCOMPARE(view("uzwojenia").model()->index(1, 2).data(Qt::ToolTipRole).toString(),
                      QStringLiteral("zaokrąglone z 129.680468845544"));
         }
         QCOMPARE(summary("stratyWMiedzi"), QStringLiteral("—"));
     }
 
-    // One sheet at a time: opening it again from a calculator fills it anew and brings it to the front;
-    // the main menu's entry brings the open sheet as it is, and opens a closed one empty.
+    // One sheet at a time: opening it again from a calculator fills it anew and brings it to the front,
+    // once the user agrees where the sheet was changed since; the main menu's entry brings the open sheet as
+    // it is, and opens a closed one empty.
     void openingAgainRefillsTheOneSheet()
     {
+        int questions = 0;
+        bool answer = false;
+        ui::SetReplaceSheetQuestion([&](QWidget &) {
+            ++questions;
+            return answer;
+        });
         openFromTrafos();
-        typeIntoField("a", "5");
         Window *first = &karta();
         Window &trafos = *LoadedWindow("trafos");
-        trafos.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&trafos));
-        QTest::keyClick(&trafos.textBox("wynik"), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(&karta(), first);
-        QVERIFY(QTest::qWaitForWindowActive(&karta()));
+        const auto reopenFromTrafos = [&] {
+            trafos.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&trafos));
+            QTest::keyClick(&trafos.textBox("wynik"), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(&karta(), first);
+            QVERIFY(QTest::qWaitForWindowActive(&karta()));
+        };
+        reopenFromTrafos();
+        QCOMPARE(questions, 0); // nothing changed: filled anew without a question
+
+        typeIntoField("a", "5");
+        reopenFromTrafos(); // "Nie": the sheet to the front as it is
+        QCOMPARE(questions, 1);
+        QCOMPARE(field("a").text(), QStringLiteral("5"));
+        answer = true;
+        reopenFromTrafos();
+        QCOMPARE(questions, 2);
         QCOMPARE(field("a").text(), Regional("3.2"));
+        ui::SetReplaceSheetQuestion({});
 
         typeIntoField("a", "5");
         Window &menu = *LoadedWindow("ostrel");
@@ -279,11 +299,13 @@ private slots:
         QCOMPARE(field("a").text(), QString());
         QCOMPARE(field("scianka").text(), QStringLiteral("1"));
         QCOMPARE(field("izolacjaWarstw").text(), Regional("0.05"));
+        QCOMPARE(field("temperatura").text(), QStringLiteral("20"));
         QCOMPARE(view("uzwojenia").model()->rowCount(), 2);
         QTRY_COMPARE(QApplication::focusWidget(), &field("a"));
     }
 
-    // "Kopiuj": the sheet of example 1 pasted back reads as its figures.
+    // "Kopiuj": the sheet of example 1 pasted back reads as its figures, with the remarks, the lamination,
+    // the temperature and last the verdict.
     void copyGivesTheSheetForASpreadsheet()
     {
         openFromTrafos();
@@ -291,32 +313,79 @@ private slots:
         press("kopiuj");
         const QStringList lines =
             QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 1 + 2 + 5);
+        QCOMPARE(lines.size(), 1 + 2 + 2 + 7 + 2);
         QStringList header;
         for (const std::string_view name : core::WindingColumns)
             header << QString::fromUtf8(name.data(), qsizetype(name.size()));
+        header << QStringLiteral("Uwagi");
         QCOMPARE(lines[0].split(QLatin1Char('\t')), header);
 
         const QStringList secondary = lines[2].split(QLatin1Char('\t'));
         QCOMPARE(secondary.size(), header.size());
         QCOMPARE(secondary[0], QStringLiteral("Wtórne"));
         const double expected[] = {33, 3, 1.4, 1, 30, 2, 3.07, 16.08, 5.31, 0.0594, 72.6, 6.95, 6.62, 4.93};
-        for (int c = 1; c < secondary.size(); ++c)
+        for (int c = 1; c < secondary.size() - 1; ++c)
             QVERIFY2(std::fabs(Figure(secondary[c]).value_or(-1) - expected[c - 1]) <= expected[c - 1] * 5e-3,
                      qPrintable(header[c] + QStringLiteral(": ") + secondary[c]));
         const QStringList primary = lines[1].split(QLatin1Char('\t'));
-        QCOMPARE(primary.mid(12), (QStringList{QString(), QString(), QString()})); // no voltages of its own
+        QCOMPARE(primary.mid(12), (QStringList{QString(), QString(), QString(),
+                                               QStringLiteral("prąd z przepływu uzwojeń wtórnych")}));
 
-        const std::pair<const char *, double> summary[] = {{"Grubość uzwojeń [mm]", 5.99},
-                                                           {"Miejsce w oknie [mm]", 15.0},
-                                                           {"Wypełnienie okna [%]", 40.0},
-                                                           {"Masa miedzi [g]", 140.0},
-                                                           {"Straty w miedzi [W]", 0.981}};
-        for (int i = 0; i < 5; ++i) {
-            const QStringList line = lines[3 + i].split(QLatin1Char('\t'));
+        const std::pair<const char *, const char *> named[] = {{"Blachy", "własne wymiary"},
+                                                               {"Temperatura uzwojeń [°C]", "20"}};
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(lines[3 + i], QString::fromUtf8(named[i].first) + QLatin1Char('\t') +
+                                       QString::fromUtf8(named[i].second));
+        const std::pair<const char *, double> summary[] = {
+            {"Grubość uzwojeń [mm]", 5.99},       {"Miejsce w oknie [mm]", 15.0},
+            {"Zajęta głębokość okna [%]", 40.0},  {"Współczynnik wypełnienia miedzią [%]", 13.6},
+            {"Przekrój rdzenia a·b [cm²]", 10.0}, {"Masa miedzi [g]", 140.0},
+            {"Straty w miedzi [W]", 0.981}};
+        for (int i = 0; i < 7; ++i) {
+            const QStringList line = lines[5 + i].split(QLatin1Char('\t'));
             QCOMPARE(line.value(0), QString::fromUtf8(summary[i].first));
             QCOMPARE(Figure(line.value(1)).value_or(-1), summary[i].second);
         }
+        QCOMPARE(lines[12], QStringLiteral("Uwagi\t"));
+        QCOMPARE(lines[13],
+                 QStringLiteral("Ocena\t") + Regional(QStringLiteral("Mieści się w oknie; zostaje 9.01 mm")));
+    }
+
+    // Answers the save dialog with the name typed into its name field, as a user types it; the dialog may
+    // put its own name back while it loads its folder (and selectFile leaves a focused field as it is), so
+    // the name is typed again until the dialog answers with the test's file. Then the question before
+    // overwriting, if one comes, is answered.
+    void answerSaveDialog(const QString &typed, std::optional<QMessageBox::StandardButton> overwrite,
+                          int &questions)
+    {
+        QTimer answer;
+        bool accepted = false;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                ++questions;
+                box->button(overwrite.value_or(QMessageBox::No))->click();
+                if (overwrite != QMessageBox::Yes)
+                    if (auto *dialog = qobject_cast<QFileDialog *>(box->parentWidget()))
+                        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                return;
+            }
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog || accepted)
+                return;
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return;
+            const QString chosen = dialog->selectedFiles().value(0);
+            if (chosen != typed && chosen != typed + QStringLiteral(".pdf")) {
+                name->setText(typed);
+                return;
+            }
+            accepted = true;
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        answer.start(20);
+        press("zapiszPdf");
     }
 
     // "Zapisz PDF…": the file the user names in the standard dialog holds the sheet's figures as text.
@@ -326,25 +395,9 @@ private slots:
         typeIntoCell(1, 4, "3");
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("karta"));
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                // The name is typed into the dialog's name field, as a user types it; the dialog may put
-                // its own name back while it loads its folder (and selectFile leaves a focused field as it
-                // is), so the name is typed again until the dialog answers with the test's file.
-                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                if (!name)
-                    return;
-                if (dialog->selectedFiles().value(0) != file) {
-                    name->setText(file);
-                    return;
-                }
-                answer.stop();
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            }
-        });
-        answer.start(20);
-        press("zapiszPdf");
+        int questions = 0;
+        answerSaveDialog(file, std::nullopt, questions);
+        QCOMPARE(questions, 0);
         QFile pdf(file + QStringLiteral(".pdf"));
         QVERIFY2(pdf.open(QIODevice::ReadOnly),
                  qPrintable(pdf.fileName() + QLatin1Char(' ') + pdf.errorString()));
@@ -358,11 +411,41 @@ private slots:
                         {QStringLiteral("-layout"), file + QStringLiteral(".pdf"), QStringLiteral("-")});
         QVERIFY2(pdftotext.waitForFinished(30000) && pdftotext.exitCode() == 0,
                  "pdftotext (Debian's poppler-utils) reads the file");
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        for (const char *expected :
-             {"Karta nawijania", "Pierwotne", "Wtórne", "1092", "154.4", "54.2", "67.4", "0.0594", "6.95",
-              "6.62", "Wypełnienie okna [%]: 40.0", "Mieści się w oknie; zostaje 9.01 mm"})
+        // Blanks as one: the page's columns of labels and values come out with runs of blanks between.
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+        for (const char *expected : {"Karta nawijania", "Pierwotne", "Wtórne", "1092", "154.4", "54.2",
+                                     "67.4", "0.0594", "6.95", "6.62", "Zajęta głębokość okna [%]: 40.0",
+                                     "Współczynnik wypełnienia miedzią [%]: 13.6", "Blachy: własne wymiary",
+                                     "Temperatura uzwojeń [°C]: 20", "Mieści się w oknie; zostaje 9.01 mm"})
             QVERIFY2(text.contains(Regional(QString::fromUtf8(expected))), expected);
+    }
+
+    // "karta" typed over an existing karta.pdf: the dialog asks first, and "Nie" leaves the old file byte
+    // for byte; "Tak" replaces it whole.
+    SEPARATOR_FREE void pdfOverAnExistingFileAsksFirst()
+    {
+        openFromTrafos();
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("karta"));
+        const QByteArray old("an older sheet, not to be lost");
+        QFile existing(file + QStringLiteral(".pdf"));
+        QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write(old) == old.size());
+        existing.close();
+        const auto contents = [&] {
+            QFile pdf(file + QStringLiteral(".pdf"));
+            return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+        };
+
+        int questions = 0;
+        answerSaveDialog(file, QMessageBox::No, questions);
+        QCOMPARE(questions, 1);
+        QCOMPARE(contents(), old);
+        QVERIFY(!QFile::exists(file));
+
+        answerSaveDialog(file, QMessageBox::Yes, questions);
+        QCOMPARE(questions, 2);
+        QVERIFY(contents().startsWith("%PDF-"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("karta.pdf")});
     }
 
     // A field that cannot be used has a red frame and says why; what depends on it empties, the rest stays.
@@ -386,7 +469,72 @@ private slots:
         QVERIFY(current.data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Wpisz prąd")));
         QCOMPARE(result(1, "Grubość [mm]"), QString());
         QCOMPARE(summary("gruboscUzwojen"), QStringLiteral("—"));
-        QVERIFY(summary("werdykt").startsWith(QStringLiteral("Brak wyniku")));
+        QCOMPARE(summary("werdykt"),
+                 QStringLiteral("Brak oceny: popraw „Pierwotne”: prąd, „Wtórne”: prąd (pola "
+                                "w czerwonej ramce; podpowiedź mówi dlaczego)"));
+
+        // A tongue and a stack that cannot be used: no fill and no verdict, whatever the windings.
+        typeIntoCell(1, 4, "3");
+        QVERIFY(summary("werdykt").startsWith(QStringLiteral("Mieści się")));
+        typeIntoField("a", "abc");
+        typeIntoField("b", QStringLiteral("-2"));
+        QVERIFY2(summary("werdykt").startsWith(QStringLiteral("Brak oceny: popraw a, b")),
+                 qPrintable(summary("werdykt")));
+        QCOMPARE(summary("zajetaGlebokosc"), QStringLiteral("—"));
+        QCOMPARE(summary("wypelnienieMiedzia"), QStringLiteral("—"));
+    }
+
+    // A lamination of the catalogue gives a, H and W, and with the calculator's S the stack; a hand on one
+    // of its dimensions makes them the user's own again. The windings' temperature raises the resistance.
+    void laminationAndTemperature()
+    {
+        openFromTrafos();
+        typeIntoCell(1, 4, "3");
+        QCOMPARE(result(0, "Opór [Ω]"), Regional("54.2"));
+        typeIntoField("temperatura", "75");
+        QCOMPARE(result(0, "Opór [Ω]"), Regional("65.9"));
+        typeIntoField("temperatura", "201");
+        QCOMPARE(result(0, "Opór [Ω]"), QString());
+        QVERIFY(summary("werdykt").startsWith(QStringLiteral("Brak oceny: popraw temperatura")));
+        typeIntoField("temperatura", "20");
+
+        auto &laminations = *karta().findChild<QComboBox *>(QStringLiteral("blachy"));
+        QCOMPARE(laminations.currentText(), QStringLiteral("własne wymiary"));
+        const int ei96 = laminations.findData(QStringLiteral("EI 96"));
+        QVERIFY(ei96 > 0);
+        laminations.setCurrentIndex(ei96);
+        emit laminations.activated(ei96);
+        QCOMPARE(field("a").text(), Regional("3.2"));
+        QCOMPARE(field("b").text(), Regional("3.2"));
+        QCOMPARE(field("H").text(), Regional("4.8"));
+        QCOMPARE(field("W").text(), Regional("1.6"));
+        QCOMPARE(summary("przekrojAB"), Regional("10.24"));
+        QCOMPARE(summary("wypelnienieMiedzia"), Regional("13.6"));
+        QCOMPARE(static_cast<ui::Karta &>(karta()).texts().blachy, "EI 96");
+        typeIntoField("S", "12");
+        QCOMPARE(field("b").text(), Regional("3.8"));
+
+        typeIntoField("H", "5");
+        QCOMPARE(laminations.currentIndex(), 0);
+        QCOMPARE(field("b").text(), Regional("3.8"));
+    }
+
+    // A click into the chosen cell and quick typing: every keystroke stays.
+    void fastTypingIntoTheChosenCellKeepsEveryKey()
+    {
+        openFromTrafos();
+        QTableView &table = view("uzwojenia");
+        const QModelIndex turns = table.model()->index(1, 2);
+        const QPoint cell = table.visualRect(turns).center();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell,
+                          QApplication::doubleClickInterval() + 50);
+        // Each key goes where the keyboard's focus is, the box once the first key has opened it.
+        QTest::keyClicks(static_cast<QWidget *>(nullptr), QStringLiteral("5555"));
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key_Return);
+        QCOMPARE(turns.data().toString(), QStringLiteral("5555"));
+        QCOMPARE(result(1, "Zwoje"), QStringLiteral("5555"));
     }
 
     // Rows added, moved and removed, a wire and strands chosen by hand: the results and the drawing follow.
@@ -398,6 +546,9 @@ private slots:
         const QImage before = drawing.grab().toImage();
         press("dodaj");
         QCOMPARE(table.model()->rowCount(), 3);
+        // The new row's name shows whole.
+        const QString added = table.model()->index(2, 0).data().toString();
+        QVERIFY(table.columnWidth(0) >= table.fontMetrics().horizontalAdvance(added) + 6);
         typeIntoCell(2, 0, QStringLiteral("Żarzenie"));
         typeIntoCell(2, 2, QStringLiteral("20"));
         typeIntoCell(2, 4, QStringLiteral("2"));
@@ -414,6 +565,7 @@ private slots:
         auto *wires = qobject_cast<QComboBox *>(QApplication::focusWidget());
         QVERIFY2(wires, "the wire cell opens a list");
         QCOMPARE(wires->count(), 60);
+        QVERIFY2(wires->width() >= wires->sizeHint().width(), "the list shows its choice whole");
         wires->setCurrentIndex(44);
         emit wires->activated(44);
         QCOMPARE(result(1, "Drut [mm]"), Regional("1.06"));
@@ -422,6 +574,29 @@ private slots:
         press("usun");
         QCOMPARE(table.model()->rowCount(), 2);
         QCOMPARE(result(1, "Uzwojenie"), QStringLiteral("Wtórne"));
+    }
+
+    // A remark longer than its cell ends in "…", and says itself whole as the cell's tooltip.
+    void longRemarksAreElidedWithATooltip()
+    {
+        openFromTrafos();
+        QTableView &results = view("wyniki");
+        const int remarksColumn = results.model()->columnCount() - 1;
+        const QModelIndex remark = results.model()->index(0, remarksColumn);
+        QCOMPARE(remark.data().toString(), QStringLiteral("prąd z przepływu uzwojeń wtórnych"));
+        QCOMPARE(remark.data(Qt::ToolTipRole).toString(), remark.data().toString());
+        // At any width, no letter is cut at the cell's edge: the text ends in "…" short of it.
+        results.horizontalHeader()->setStretchLastSection(false);
+        const int margin = results.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        for (int width = 60; width < 140; width += 13) {
+            results.setColumnWidth(remarksColumn, width);
+            const QRect place = results.visualRect(remark);
+            const QImage cell = results.viewport()->grab(place).toImage();
+            const int edge = place.width() - 1 - margin;
+            for (int y = 0; y < cell.height(); ++y)
+                QVERIFY2(qGray(cell.pixel(edge, y)) > 160,
+                         qPrintable(QStringLiteral("ink at the edge of a cell %1 wide").arg(width)));
+        }
     }
 
     // Every field and table says what it is; the Tab key follows the layout; the window can be resized.
@@ -434,11 +609,31 @@ private slots:
         }
         QCOMPARE(view("uzwojenia").accessibleName(), QStringLiteral("Uzwojenia"));
         QCOMPARE(view("wyniki").accessibleName(), QStringLiteral("Wyniki"));
-        field("a").setFocus();
-        QCOMPARE(TabThrough(17),
-                 (QStringList{"a", "b", "H", "W", "scianka", "izolacjaWarstw", "izolacjaUzwojen", "U1",
-                              "zwojowNaWolt", "procentWtorne", "uzwojenia", "dodaj", "usun", "wGore", "wDol",
-                              "wyniki", "kopiuj", "zapiszPdf"}));
+        karta().findChild<QComboBox *>(QStringLiteral("blachy"))->setFocus();
+        QCOMPARE(TabThrough(20), (QStringList{"blachy",
+                                              "S",
+                                              "a",
+                                              "b",
+                                              "H",
+                                              "W",
+                                              "scianka",
+                                              "izolacjaWarstw",
+                                              "izolacjaUzwojen",
+                                              "U1",
+                                              "zwojowNaWolt",
+                                              "procentWtorne",
+                                              "temperatura",
+                                              "uzwojenia",
+                                              "dodaj",
+                                              "usun",
+                                              "wGore",
+                                              "wDol",
+                                              "wyniki",
+                                              "kopiuj",
+                                              "zapiszPdf"}));
+        // The controls inside the groups are the window's, found by their names.
+        for (const char *name : {"blachy", "a", "temperatura", "uzwojenia", "wyniki", "werdykt", "kopiuj"})
+            QVERIFY2(karta().findControl(name), name);
         QVERIFY(karta().minimumWidth() < karta().maximumWidth());
         QCOMPARE(karta().windowTitle(), QStringLiteral("Karta nawijania"));
     }

@@ -2,9 +2,10 @@
 // control, typed texts (Polish letters, blanks, huge numbers, commas), keys, scroll-bar thumb drags, drags
 // over the reading lines, the entries of the windows' context menus (the winding sheet and the colour code
 // from a value, with their fields, buttons and tables), windows closed by their close box and shown again,
-// "Wyjście". After every action: no modal dialog but the sheet's question for a PDF's name (turned down), at
-// most one window of each kind and it is the registry's loaded one, and the application ends exactly when its
-// last window closes (then the soak starts the program again, until the actions are spent).
+// "Wyjście". After every action: no modal dialog but the sheet's question for a PDF's name and its question
+// before it is filled anew (both turned down), at most one window of each kind and it is the registry's
+// loaded one, and the application ends exactly when its last window closes (then the soak starts the program
+// again, until the actions are spent).
 //
 // SOAK_EVENTS (default 3000) is the number of user actions, each one or more input events; SOAK_SEED
 // (default 1) chooses the sequence, which is the same on every run.
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -144,12 +146,17 @@ private:
     void step()
     {
         if (QWidget *modal = QApplication::activeModalWidget()) {
-            // The one question a window asks: where the winding sheet's PDF goes. The user thinks better
-            // of it.
+            // The questions a window asks: where the winding sheet's PDF goes, and whether a sheet the user
+            // changed is to be filled anew from a calculator. The user thinks better of both.
             auto *fileQuestion = qobject_cast<QFileDialog *>(modal);
-            if (!fileQuestion)
+            auto *refillQuestion = qobject_cast<QMessageBox *>(modal);
+            if (refillQuestion &&
+                refillQuestion->text() == QStringLiteral("Zastąpić bieżącą kartę danymi z kalkulatora?"))
+                refillQuestion->button(QMessageBox::No)->click();
+            else if (fileQuestion)
+                fileQuestion->reject();
+            else
                 return failAndStop("a modal dialog is open");
-            fileQuestion->reject();
             ++inputEvents_;
             stepper_.start(0);
             return;

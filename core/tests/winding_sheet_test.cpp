@@ -1,5 +1,6 @@
 #include "core/winding_sheet.h"
 
+#include "core/laminations.h"
 #include "core/mains_transformer.h"
 #include "core/output_transformer.h"
 #include "core/tests/hostile_texts.h"
@@ -135,6 +136,7 @@ TEST_P(WorkedExamples, OpenedFromTheMainsCalculator)
 {
     const WindingSheetTexts sheet = WindingSheetFromMains(MainsRequest(separator()), separator());
     WindingSheetTexts expected = EmptyWindingSheet(separator());
+    expected.S = "10";
     expected.a = Regional("3.2", separator());
     expected.b = Regional("3.125", separator());
     expected.H = Regional("4.8", separator());
@@ -154,6 +156,8 @@ TEST_P(WorkedExamples, OpenedFromTheMainsCalculator)
     EXPECT_EQ(expected.scianka, "1");
     EXPECT_EQ(expected.izolacjaWarstw, Regional("0.05", separator()));
     EXPECT_EQ(expected.izolacjaUzwojen, Regional("0.2", separator()));
+    EXPECT_EQ(expected.temperatura, "20");
+    EXPECT_EQ(expected.blachy, "");
 }
 
 // Example 1: the secondary's current overwritten with 3 A. Example 1a: the current as the sheet opens,
@@ -222,7 +226,8 @@ TEST(WindingSheet, TurnsThatAreNotWholeAreRounded)
     EXPECT_EQ(texts.uzwojenia[1].turns, "129.680468845544");
     const WindingSheet sheet = CalculateWindingSheet(texts, '.');
     EXPECT_EQ(sheet.windings[1].turns, 130);
-    EXPECT_EQ(WindingRemarks(sheet, 1), "zwoje zaokrąglone z 129.680468845544");
+    EXPECT_EQ(WindingRemarks(sheet, 1), "zwoje zaokrąglone z 129.680468845544; bez prądu: nie ma prądu "
+                                        "pierwotnego, strat ani napięcia pod obciążeniem");
     EXPECT_EQ(sheet.windings[1].wire, (WireChoice{55, 1})); // 1.415789 mm
 }
 
@@ -315,14 +320,21 @@ TEST_P(WorkedExamples, ClipboardTextOfExample1)
     const Text expected =
         "Uzwojenie\tZwoje\tPrąd [A]\tDrut [mm]\tŻyły\tZwojów w warstwie\tWarstwy\tGrubość [mm]\t"
         "Średni zwój [cm]\tDługość [m]\tOpór [Ω]\tMasa [g]\tNapięcie bez obciążenia [V]\t"
-        "Napięcie pod obciążeniem [V]\tSpadek [%]\n"
-        "Pierwotne\t1092\t0.0907\t0.250\t1\t154\t8\t2.73\t14.14\t154.4\t54.2\t67.4\t\t\t\n"
-        "Wtórne\t33\t3.00\t1.40\t1\t30\t2\t3.07\t16.08\t5.31\t0.0594\t72.6\t6.95\t6.62\t4.93\n"
+        "Napięcie pod obciążeniem [V]\tSpadek [%]\tUwagi\n"
+        "Pierwotne\t1092\t0.0907\t0.250\t1\t154\t8\t2.73\t14.14\t154.4\t54.2\t67.4\t\t\t\t"
+        "prąd z przepływu uzwojeń wtórnych\n"
+        "Wtórne\t33\t3.00\t1.40\t1\t30\t2\t3.07\t16.08\t5.31\t0.0594\t72.6\t6.95\t6.62\t4.93\t\n"
+        "Blachy\twłasne wymiary\n"
+        "Temperatura uzwojeń [°C]\t20\n"
         "Grubość uzwojeń [mm]\t5.99\n"
         "Miejsce w oknie [mm]\t15.00\n"
-        "Wypełnienie okna [%]\t40.0\n"
+        "Zajęta głębokość okna [%]\t40.0\n"
+        "Współczynnik wypełnienia miedzią [%]\t13.6\n"
+        "Przekrój rdzenia a·b [cm²]\t10.00\n"
         "Masa miedzi [g]\t140.0\n"
-        "Straty w miedzi [W]\t0.981\n";
+        "Straty w miedzi [W]\t0.981\n"
+        "Uwagi\t\n"
+        "Ocena\tMieści się w oknie; zostaje 9.01 mm\n";
     EXPECT_EQ(ClipboardText(texts, CalculateWindingSheet(texts, separator()), separator()),
               Regional(expected, separator()));
 }
@@ -399,6 +411,24 @@ TEST(WindingSheet, BadInputMarksItsFieldAndEmptiesWhatDependsOnIt)
          {},
          "Musi być większe od zera",
          Voltages},
+        {"a temperature above 200 °C",
+         [](auto &t) { t.temperatura = "250"; },
+         SheetField::temperatura,
+         {},
+         "najwyżej 200 °C",
+         Voltages},
+        {"a temperature below zero",
+         [](auto &t) { t.temperatura = "-5"; },
+         SheetField::temperatura,
+         {},
+         "Nie może być ujemne",
+         Voltages},
+        {"a lamination not in the catalogue",
+         [](auto &t) { t.blachy = "EI 47"; },
+         SheetField::blachy,
+         {},
+         "Nie ma takich blach",
+         Builds},
         {"turns above 100 000",
          [](auto &t) { t.uzwojenia[1].turns = "100001"; },
          {},
@@ -470,6 +500,9 @@ TEST(WindingSheet, BadInputMarksItsFieldAndEmptiesWhatDependsOnIt)
         const Text &problem = c.field ? sheet.problems[static_cast<std::size_t>(*c.field)]
                                       : sheet.windings[1].problems[static_cast<std::size_t>(*c.windingField)];
         EXPECT_NE(problem.find(c.problem), Text::npos) << problem;
+        EXPECT_EQ(sheet.verdict, Verdict::None) << "a verdict beside a field that cannot be used";
+        EXPECT_EQ(VerdictText(texts, sheet, ',').rfind("Brak oceny: popraw ", 0), 0U)
+            << VerdictText(texts, sheet, ',');
 
         const WindingFigures &primary = sheet.windings[0];
         const WindingFigures &secondary = sheet.windings[1];
@@ -512,8 +545,8 @@ TEST(WindingSheet, HostileTextsGiveNoStrangeFigures)
             for (const auto *x : {&w.current, &w.build, &w.distance, &w.meanTurn, &w.length, &w.resistance,
                                   &w.mass, &w.openVoltage, &w.loadedVoltage, &w.drop})
                 ASSERT_TRUE(sane(*x));
-        for (const auto *x :
-             {&sheet.breadth, &sheet.depth, &sheet.totalBuild, &sheet.fill, &sheet.copperMass, &sheet.loss})
+        for (const auto *x : {&sheet.breadth, &sheet.depth, &sheet.totalBuild, &sheet.fill, &sheet.copperFill,
+                              &sheet.coreArea, &sheet.copperMass, &sheet.loss})
             ASSERT_TRUE(sane(*x));
     };
     for (const char separator : {',', '.'}) {
@@ -521,10 +554,10 @@ TEST(WindingSheet, HostileTextsGiveNoStrangeFigures)
             SCOPED_TRACE(Abbreviated(hostile));
             WindingSheetTexts base = WindingSheetFromMains(MainsRequest(separator), separator);
             for (Text *field :
-                 {&base.a, &base.b, &base.H, &base.W, &base.scianka, &base.izolacjaWarstw,
-                  &base.izolacjaUzwojen, &base.U1, &base.zwojowNaWolt, &base.procentWtorne,
-                  &base.uzwojenia[1].turns, &base.uzwojenia[1].voltage, &base.uzwojenia[1].current,
-                  &base.uzwojenia[1].diameter, &base.uzwojenia[0].current}) {
+                 {&base.S, &base.a, &base.b, &base.H, &base.W, &base.scianka, &base.izolacjaWarstw,
+                  &base.temperatura, &base.blachy, &base.izolacjaUzwojen, &base.U1, &base.zwojowNaWolt,
+                  &base.procentWtorne, &base.uzwojenia[1].turns, &base.uzwojenia[1].voltage,
+                  &base.uzwojenia[1].current, &base.uzwojenia[1].diameter, &base.uzwojenia[0].current}) {
                 const Text kept = *field;
                 *field = hostile;
                 WindingSheet sheet;
@@ -538,6 +571,173 @@ TEST(WindingSheet, HostileTextsGiveNoStrangeFigures)
                 hostile;
             ASSERT_NO_THROW(
                 check(CalculateWindingSheet(WindingSheetFromMains(calculator, separator), separator)));
+        }
+    }
+}
+
+// Copper at the windings' temperature: R_T = R₂₀·(1 + 0.00393·(T − 20)); the loss and the loaded voltage
+// follow from the same formulas, and an empty field means 20 °C.
+TEST_P(WorkedExamples, ResistanceAtTheWindingsTemperature)
+{
+    struct Case
+    {
+        const char *temperature;
+        double primary, secondary, loadedVoltage, loss;
+    };
+    const Case cases[] = {
+        {"20", 54.2, 0.0594, 6.62, 0.981},
+        {"", 54.2, 0.0594, 6.62, 0.981},
+        {"75", 65.9, 0.0722, 6.56, 1.19},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.temperature);
+        WindingSheetTexts texts = WindingSheetFromMains(MainsRequest(separator()), separator());
+        texts.uzwojenia[1].current = "3";
+        texts.temperatura = c.temperature;
+        const WindingSheet sheet = CalculateWindingSheet(texts, separator());
+        ExpectFigure(sheet.windings[0].resistance, c.primary, "primary");
+        ExpectFigure(sheet.windings[1].resistance, c.secondary, "secondary");
+        ExpectFigure(sheet.windings[1].loadedVoltage, c.loadedVoltage, "voltage under load");
+        ExpectFigure(sheet.loss, c.loss, "loss");
+        ExpectFigure(sheet.windings[1].mass, 72.6, "mass, whatever the temperature");
+    }
+}
+
+// The laminations of the catalogue are of the scrapless series: 3a wide, window a/2 × 3a/2.
+TEST(Laminations, FollowTheScraplessGeometry)
+{
+    for (const Lamination &l : Laminations) {
+        SCOPED_TRACE(std::string(l.name));
+        EXPECT_EQ(l.name, "EI " + std::to_string(static_cast<int>(3 * l.a)));
+        EXPECT_EQ(l.W, l.a / 2);
+        EXPECT_EQ(l.H, 3 * l.a / 2);
+        EXPECT_FALSE(l.source.empty());
+        EXPECT_EQ(FindLamination(" " + std::string(l.name) + " "), &l);
+    }
+    ASSERT_TRUE(FindLamination("EI 48"));
+    EXPECT_EQ(FindLamination("EI 48")->a, 16);
+    EXPECT_EQ(FindLamination("EI 48")->W, 8);
+    EXPECT_EQ(FindLamination("EI 48")->H, 24);
+    EXPECT_FALSE(FindLamination("EI 47"));
+    EXPECT_FALSE(FindLamination(""));
+}
+
+// Example 1 on EI 96 with S = 10 cm²: the default geometry but for the stack, b = S ÷ a up to a whole mm;
+// copper fills 13.6 % of the window.
+TEST_P(WorkedExamples, Example1OnALaminationOfTheCatalogue)
+{
+    const char sep = separator();
+    WindingSheetTexts own = WindingSheetFromMains(MainsRequest(sep), sep);
+    own.uzwojenia[1].current = "3";
+    WindingSheetTexts chosen = own;
+    chosen.blachy = "EI 96";
+    chosen = WithLamination(chosen, sep);
+    EXPECT_EQ(chosen.a, Regional("3.2", sep));
+    EXPECT_EQ(chosen.b, Regional("3.2", sep));
+    EXPECT_EQ(chosen.H, Regional("4.8", sep));
+    EXPECT_EQ(chosen.W, Regional("1.6", sep));
+
+    const WindingSheet ownSheet = CalculateWindingSheet(own, sep);
+    const WindingSheet sheet = CalculateWindingSheet(chosen, sep);
+    ExpectFigure(ownSheet.copperFill, 13.6, "copper fill");
+    ExpectFigure(sheet.copperFill, 13.6, "copper fill");
+    ExpectFigure(sheet.coreArea, 10.24, "a·b");
+    EXPECT_EQ(sheet.totalBuild, ownSheet.totalBuild);
+    EXPECT_GT(*sheet.windings[0].meanTurn, *ownSheet.windings[0].meanTurn) << "b 3.2 cm against 3.125";
+    EXPECT_EQ(LaminationText(chosen), "EI 96");
+    EXPECT_NE(ClipboardText(chosen, sheet, sep).find("Blachy\tEI 96\n"), Text::npos);
+
+    // The lamination stands for a, H and W whatever their fields hold; S that does not read leaves b.
+    chosen.a = chosen.H = chosen.W = "x";
+    EXPECT_EQ(CalculateWindingSheet(chosen, sep).windings[1].resistance, sheet.windings[1].resistance);
+    chosen.S = "abc";
+    chosen.b = "7";
+    EXPECT_EQ(WithLamination(chosen, sep).b, "7");
+    chosen.S = Regional("10.24", sep); // 32 mm exactly
+    EXPECT_EQ(WithLamination(chosen, sep).b, Regional("3.2", sep));
+}
+
+// A stack far from the tongue's width is odd, never refused.
+TEST(WindingSheet, AnOddStackGetsARemark)
+{
+    WindingSheetTexts texts = WindingSheetFromMains(MainsRequest(','), ',');
+    texts.uzwojenia[1].current = "3";
+    for (const auto &[b, odd] : {std::pair{"1,5", true}, {"1,6", false}, {"8", false}, {"8,1", true}}) {
+        texts.b = b;
+        const WindingSheet sheet = CalculateWindingSheet(texts, ',');
+        EXPECT_EQ(SheetRemarks(sheet).find("pakiet nietypowy") != Text::npos, odd) << b;
+        EXPECT_EQ(sheet.verdict, Verdict::Fits) << b;
+    }
+    texts.b = "1,5";
+    EXPECT_EQ(SheetRemarks(CalculateWindingSheet(texts, ',')),
+              "pakiet nietypowy: b = 1,50 cm przy a = 3,20 cm, zwykle od a/2 do 2,5·a");
+}
+
+// Each missing figure says why, where the user looks; the verdict speaks of red frames only when a field
+// has one, and never on paper.
+TEST(WindingSheetTexts, EveryMissingFigureSaysWhy)
+{
+    enum Where { Sheet, Secondary, VerdictLine };
+    struct Case
+    {
+        const char *situation;
+        std::function<WindingSheetTexts()> texts;
+        Where where;
+        const char *remark;
+        bool framed;
+    };
+    const auto mains = [](std::function<void(WindingSheetTexts &)> change) {
+        return [change] {
+            WindingSheetTexts texts = WindingSheetFromMains(MainsRequest(','), ',');
+            texts.uzwojenia[1].current = "3";
+            change(texts);
+            return texts;
+        };
+    };
+    const Case cases[] = {
+        {"two primaries", [] { return WindingSheetFromOutput(OutputRequest(','), ','); }, Sheet,
+         "prąd pierwotnego, straty i napięcia pod obciążeniem liczy się dla jednego uzwojenia pierwotnego, "
+         "a są 2",
+         false},
+        {"a secondary without a current", mains([](auto &t) {
+             t.uzwojenia[0].diameter = "0,25";
+             t.uzwojenia[1].current = "";
+             t.uzwojenia[1].diameter = "1,4";
+         }),
+         Secondary, "bez prądu: nie ma prądu pierwotnego, strat ani napięcia pod obciążeniem", false},
+        {"no mains voltage", mains([](auto &t) { t.U1 = ""; }), Sheet,
+         "bez napięcia sieci U1 nie ma napięć uzwojeń wtórnych", false},
+        {"a current beyond eight strands", mains([](auto &t) { t.uzwojenia[1].current = "60"; }), VerdictLine,
+         "Brak oceny: uzwojenie „Wtórne”: Za duży prąd: przy 8 żyłach drutu 2,00 mm najwyżej 49,6 A", false},
+        {"a and b that cannot be used", mains([](auto &t) {
+             t.a = "abc";
+             t.b = "−2";
+         }),
+         VerdictLine, "Brak oceny: popraw a, b", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.situation);
+        const WindingSheetTexts texts = c.texts();
+        const WindingSheet sheet = CalculateWindingSheet(texts, ',');
+        const Text paper = VerdictText(texts, sheet, ',');
+        const Text screen = VerdictText(texts, sheet, ',', VerdictPlace::Screen);
+        switch (c.where) {
+        case Sheet:
+            EXPECT_NE(SheetRemarks(sheet).find(c.remark), Text::npos) << SheetRemarks(sheet);
+            break;
+        case Secondary:
+            EXPECT_EQ(WindingRemarks(sheet, 1), c.remark);
+            break;
+        case VerdictLine:
+            EXPECT_EQ(paper, c.remark);
+            break;
+        }
+        EXPECT_EQ(screen.find("czerwonej ramce") != Text::npos, c.framed) << screen;
+        EXPECT_EQ(paper.find("ramce"), Text::npos) << paper;
+        EXPECT_NE(ClipboardText(texts, sheet, ',').find("\nOcena\t" + paper + "\n"), Text::npos);
+        if (c.framed) {
+            EXPECT_FALSE(sheet.fill) << "no fill while the core's fields cannot be used";
+            EXPECT_FALSE(sheet.copperFill);
         }
     }
 }

@@ -7,11 +7,14 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImageReader>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <algorithm>
+#include <functional>
 
 namespace ui {
 namespace {
@@ -95,17 +98,57 @@ void Window::tieLabelsToBoxes()
     }
 }
 
+namespace {
+
+// The widgets that only hold others: a group box, a plain widget, the contents of a scroll area. A view, a
+// list or a box is one control, whatever Qt builds it of.
+std::vector<QWidget *> HeldWidgets(QWidget &holder)
+{
+    std::vector<QWidget *> held;
+    QWidget *inside = &holder;
+    if (auto *scroll = qobject_cast<QScrollArea *>(&holder))
+        inside = scroll->widget();
+    else if (!qobject_cast<QGroupBox *>(&holder) && holder.metaObject() != &QWidget::staticMetaObject)
+        return held;
+    if (!inside)
+        return held;
+    if (inside != &holder)
+        held.push_back(inside);
+    for (QObject *child : inside->children()) {
+        if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow())
+            held.push_back(w);
+    }
+    return held;
+}
+
+} // namespace
+
 void Window::adoptLaidOutControls()
 {
+    // A layout's own widgets may go without a name; two of one name are a fault, as in a design.
+    const auto findByName = [this](QWidget *w) {
+        const std::string name = w->objectName().toStdString();
+        if (name.empty())
+            return;
+        const auto [it, added] = byName_.emplace(name, w);
+        if (!added && it->second != w)
+            qFatal("Window %s has two controls named %s", design_.name.c_str(), name.c_str());
+    };
+    // The widgets inside groups and scroll areas are found by their names too; the window's own children
+    // stay its controls, as the accessibility tree lists them.
+    const std::function<void(QWidget *)> findHeld = [&](QWidget *holder) {
+        for (QWidget *w : HeldWidgets(*holder)) {
+            findByName(w);
+            findHeld(w);
+        }
+    };
     for (QObject *child : children()) {
         auto *w = qobject_cast<QWidget *>(child);
         if (!w || w->isWindow() || std::find(stack_.begin(), stack_.end(), w) != stack_.end())
             continue;
         stack_.push_back(w);
-        // A layout's own widgets may go without a name; two of one name are a fault, as in a design.
-        const std::string name = w->objectName().toStdString();
-        if (!name.empty() && !byName_.emplace(name, w).second)
-            qFatal("Window %s has two controls named %s", design_.name.c_str(), name.c_str());
+        findByName(w);
+        findHeld(w);
     }
 }
 

@@ -112,7 +112,8 @@ signals:
 protected:
     // A window of our own, laid out by Qt rather than designed in twips, adopts the widgets laid out
     // directly in it once it has built them: they become its controls, found by their object names and
-    // listed in the order they were made, above those of the design.
+    // listed in the order they were made, above those of the design. The widgets inside its group boxes
+    // and scroll areas are found by their object names too.
     void adoptLaidOutControls();
 
     virtual void load() {}

@@ -1,9 +1,13 @@
 #include "ui/windows/karta.h"
 
+#include "core/laminations.h"
 #include "core/winding_sheet_openings.h"
 #include "core/winding_sheet_texts.h"
 #include "ui/design/design_font.h"
+#include "ui/design/twips.h"
 #include "ui/shared/decimal_separator.h"
+#include "ui/shared/file_dialogs.h"
+#include "ui/shared/qt_text.h"
 #include "ui/toolkit/window_registry.h"
 #include "ui/windows/karta_cross_section.h"
 #include "ui/windows/karta_pdf.h"
@@ -11,8 +15,7 @@
 #include "ui/windows/karta_windings.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,8 +26,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -44,38 +48,20 @@ const WindowDesign &KartaDesign()
 
 namespace {
 
-using Texts = core::WindingSheetTexts;
-
-struct FieldRow
-{
-    const char *name;  // the object name, for tests and automation
-    const char *label; // the label beside it, also its accessible name
-    core::Text Texts::*text;
-};
-
-// The fields in the order of core::SheetField: the core and the bobbin, then the mains.
-constexpr std::array<FieldRow, core::SheetFieldCount> fieldRows{{
-    {"a", "Szerokość kolumny a [cm]", &Texts::a},
-    {"b", "Grubość pakietu b [cm]", &Texts::b},
-    {"H", "Wysokość okna H [cm]", &Texts::H},
-    {"W", "Szerokość okna W [cm]", &Texts::W},
-    {"scianka", "Ścianka karkasu [mm]", &Texts::scianka},
-    {"izolacjaWarstw", "Izolacja między warstwami [mm]", &Texts::izolacjaWarstw},
-    {"izolacjaUzwojen", "Izolacja między uzwojeniami [mm]", &Texts::izolacjaUzwojen},
-    {"U1", "Napięcie sieci U1 [V]", &Texts::U1},
-    {"zwojowNaWolt", "Zwojów na wolt", &Texts::zwojowNaWolt},
-    {"procentWtorne", "Dodano zwojów na wtórnym [%]", &Texts::procentWtorne},
-}};
-constexpr std::size_t coreFieldCount = 7;
+using core::SheetField;
 
 // The summary's values, named as their lines of the clipboard text are.
 constexpr std::array<const char *, core::SummaryNames.size()> summaryNames{
-    "gruboscUzwojen", "miejsceWOknie", "wypelnienieOkna", "masaMiedzi", "stratyWMiedzi"};
+    "gruboscUzwojen", "miejsceWOknie", "zajetaGlebokosc", "wypelnienieMiedzia",
+    "przekrojAB",     "masaMiedzi",    "stratyWMiedzi"};
 
 // The widest text each column of the results is likely to show: a name, whole numbers, figures.
 constexpr std::array<const char *, core::WindingColumns.size()> resultWidest{
     "Pierwotne 2/2", "00000",  "000,000", "0,000",  "0",      "0000",   "000", "00,00",
     "000,00",        "0000,0", "0000,0",  "0000,0", "0000,0", "0000,0", "00,0"};
+
+// The results table shows at least this many windings without scrolling.
+constexpr int ResultRowsShown = 5;
 
 QColor VerdictColour(core::Verdict verdict)
 {
@@ -92,16 +78,6 @@ QColor VerdictColour(core::Verdict verdict)
     }
 }
 
-QString QText(const core::Text &text)
-{
-    return QString::fromStdString(text);
-}
-
-QString QText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
 {
     auto *button = new QPushButton(caption, parent);
@@ -110,8 +86,15 @@ QPushButton *Button(const char *name, const QString &caption, QWidget *parent)
     return button;
 }
 
+QGroupBox *Group(const char *name, const QString &title, QWidget *parent)
+{
+    auto *group = new QGroupBox(title, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    return group;
+}
+
 // The names of the windings, for the drawing's key.
-QStringList WindingNames(const Texts &texts)
+QStringList WindingNames(const core::WindingSheetTexts &texts)
 {
     QStringList names;
     for (std::size_t i = 0; i < texts.uzwojenia.size(); ++i)
@@ -119,80 +102,231 @@ QStringList WindingNames(const Texts &texts)
     return names;
 }
 
+// The list of laminations, with a red frame and its reason when the sheet names one it does not know.
+class LaminationChoice : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    void setProblem(const QString &problem)
+    {
+        if (problem == problem_)
+            return;
+        problem_ = problem;
+        setToolTip(problem.isEmpty() ? QStringLiteral("Blachy EI z katalogu albo własne wymiary rdzenia")
+                                     : problem);
+        setAccessibleDescription(problem);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QComboBox::paintEvent(event);
+        if (problem_.isEmpty())
+            return;
+        QPainter painter(this);
+        PaintProblemFrame(painter, rect());
+    }
+
+private:
+    QString problem_{QStringLiteral("-")};
+};
+
+ReplaceSheetQuestion &ReplaceQuestion()
+{
+    static ReplaceSheetQuestion question;
+    return question;
+}
+
+bool AskToReplace(QWidget &sheet)
+{
+    if (ReplaceQuestion())
+        return ReplaceQuestion()(sheet);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Karta nawijania"),
+                    QStringLiteral("Zastąpić bieżącą kartę danymi z kalkulatora?"),
+                    QMessageBox::Yes | QMessageBox::No, &sheet);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Tak"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace
 
-Karta::Karta() : Window(KartaDesign())
+Karta::Karta() : LaidOutWindow(KartaDesign())
 {
     // Ours, not a design: it may be resized, minimised and maximised.
     setWindowFlags(::Qt::Window);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
-    // The core and the bobbin, and the mains, in two groups of fields.
-    auto *coreBox = new QGroupBox(QStringLiteral("Rdzeń i karkas"), this);
-    coreBox->setObjectName(QStringLiteral("rdzen"));
-    auto *mainsBox = new QGroupBox(QStringLiteral("Sieć i uzwojenia podane napięciem"), this);
-    mainsBox->setObjectName(QStringLiteral("siec"));
-    auto *coreForm = new QFormLayout(coreBox);
-    auto *mainsForm = new QFormLayout(mainsBox);
-    for (std::size_t i = 0; i < fieldRows.size(); ++i) {
-        const FieldRow &row = fieldRows[i];
-        auto *field = new CheckedField(i < coreFieldCount ? coreBox : mainsBox);
-        field->setObjectName(QString::fromLatin1(row.name));
-        field->setAccessibleName(QString::fromUtf8(row.label));
-        (i < coreFieldCount ? coreForm : mainsForm)
-            ->addRow(QString::fromUtf8(row.label) + QLatin1Char(':'), field);
-        connect(field, &QLineEdit::textChanged, this, &Karta::recalculate);
-        fields_.push_back(field);
+    // The groups in a scroll area, which the window's size on a small screen may need; the buttons below
+    // it, always in view. The fields side by side above the windings, the drawing beside both; the results
+    // across the window.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("karta_obszar"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *inside = new QWidget(scroll);
+    inside->setObjectName(QStringLiteral("karta_zawartosc"));
+    auto *grid = new QGridLayout(inside);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(buildCoreGroup(), 0, 0, ::Qt::AlignTop);
+    grid->addWidget(buildMainsGroup(), 0, 1, ::Qt::AlignTop);
+    grid->addWidget(buildDrawingGroup(), 0, 2, 2, 1);
+    grid->addWidget(buildWindingsGroup(), 1, 0, 1, 2);
+    grid->addWidget(buildResultsGroup(), 2, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(1, 1);
+    grid->setRowStretch(2, 1);
+    scroll->setWidget(inside);
+
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(scroll, 1);
+    layout->addLayout(buildButtons());
+
+    // The Tab key follows the layout: the fields, the windings and their buttons, the results, the buttons.
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+
+    // The design's size, within the screen; the scroll area lets it be smaller than the groups.
+    setContents(layout, PixelRect(KartaDesign().place).size());
+}
+
+CheckedField *Karta::addField(SheetField which, QWidget &group)
+{
+    const core::SheetFieldName &name = core::NameOf(which);
+    auto *field = new CheckedField(&group);
+    field->setObjectName(QText(name.name));
+    field->setAccessibleName(QText(name.label));
+    connect(field, &QLineEdit::textChanged, this, &Karta::recalculate);
+    fields_[static_cast<std::size_t>(which)] = field;
+    tabOrder_.push_back(field);
+    return field;
+}
+
+QWidget *Karta::buildCoreGroup()
+{
+    auto *group = Group("rdzen", QStringLiteral("Rdzeń i karkas"), this);
+    auto *form = new QFormLayout(group);
+
+    auto *laminations = new LaminationChoice(group);
+    laminations->setObjectName(QStringLiteral("blachy"));
+    laminations->setAccessibleName(QStringLiteral("Blachy"));
+    laminations->addItem(QText(core::OwnDimensions), QString());
+    for (const core::Lamination &lamination : core::Laminations) {
+        const char separator = DecimalSeparator();
+        const auto mm = [separator](double x) { return QText(core::TextOfDouble(x, separator)); };
+        laminations->addItem(
+            QStringLiteral("%1 (a = %2 mm, okno %3 × %4 mm)")
+                .arg(QText(lamination.name), mm(lamination.a), mm(lamination.W), mm(lamination.H)),
+            QText(lamination.name));
+        laminations->setItemData(laminations->count() - 1, QText(lamination.source), ::Qt::ToolTipRole);
     }
-    auto *mainsNote =
-        new QLabel(QStringLiteral("Uzwojenie wtórne bez liczby zwojów bierze je z napięcia, tak jak "
-                                  "w kalkulatorze transformatora sieciowego."),
-                   mainsBox);
-    mainsNote->setWordWrap(true);
-    mainsForm->addRow(mainsNote);
+    laminations->setProblem({});
+    laminations_ = laminations;
+    connect(laminations, &QComboBox::activated, this, &Karta::chooseLamination);
+    form->addRow(QStringLiteral("Blachy:"), laminations);
+    tabOrder_.push_back(laminations);
 
-    auto *drawingBox = new QGroupBox(QStringLiteral("Przekrój okna, w skali"), this);
-    drawingBox->setObjectName(QStringLiteral("przekrojOkna"));
-    crossSection_ = new CrossSection(drawingBox);
+    for (const SheetField which :
+         {SheetField::S, SheetField::a, SheetField::b, SheetField::H, SheetField::W, SheetField::scianka,
+          SheetField::izolacjaWarstw, SheetField::izolacjaUzwojen}) {
+        CheckedField *field = addField(which, *group);
+        form->addRow(QText(core::NameOf(which).label) + QLatin1Char(':'), field);
+    }
+    // The lamination's dimensions are its own: a hand on one of them makes them the user's again; the core
+    // area asked for gives the stack on a lamination.
+    for (const SheetField which : {SheetField::a, SheetField::H, SheetField::W})
+        connect(fields_[static_cast<std::size_t>(which)], &QLineEdit::textEdited, this, [this] {
+            if (laminations_->currentIndex() != 0) {
+                laminations_->setCurrentIndex(0);
+                recalculate();
+            }
+        });
+    connect(fields_[static_cast<std::size_t>(SheetField::S)], &QLineEdit::textEdited, this, [this] {
+        if (laminations_->currentIndex() != 0)
+            chooseLamination();
+    });
+    return group;
+}
+
+QWidget *Karta::buildMainsGroup()
+{
+    auto *group = Group("siec", QStringLiteral("Sieć, temperatura i uzwojenia podane napięciem"), this);
+    auto *form = new QFormLayout(group);
+    for (const SheetField which :
+         {SheetField::U1, SheetField::zwojowNaWolt, SheetField::procentWtorne, SheetField::temperatura}) {
+        CheckedField *field = addField(which, *group);
+        form->addRow(QText(core::NameOf(which).label) + QLatin1Char(':'), field);
+    }
+    fields_[static_cast<std::size_t>(SheetField::temperatura)]->setPlaceholderText(QStringLiteral("20"));
+    auto *note = new QLabel(QStringLiteral("Uzwojenie wtórne bez liczby zwojów bierze je z napięcia, tak jak "
+                                           "w kalkulatorze transformatora sieciowego. Opór miedzi liczy się "
+                                           "w temperaturze uzwojeń (0–200 °C)."),
+                            group);
+    note->setWordWrap(true);
+    form->addRow(note);
+    return group;
+}
+
+QWidget *Karta::buildDrawingGroup()
+{
+    auto *group = Group("przekrojOkna", QStringLiteral("Przekrój okna, w skali"), this);
+    crossSection_ = new CrossSection(group);
     crossSection_->setObjectName(QStringLiteral("przekroj"));
     crossSection_->setAccessibleName(QStringLiteral("Przekrój okna rdzenia z uzwojeniami"));
-    (new QVBoxLayout(drawingBox))->addWidget(crossSection_);
+    (new QVBoxLayout(group))->addWidget(crossSection_);
+    return group;
+}
 
+QWidget *Karta::buildWindingsGroup()
+{
     // The windings, edited in place, with the buttons that add, remove and move them.
-    auto *windingsBox = new QGroupBox(QStringLiteral("Uzwojenia, od kolumny na zewnątrz"), this);
-    windingsBox->setObjectName(QStringLiteral("uzwojeniaGrupa"));
+    auto *group = Group("uzwojeniaGrupa", QStringLiteral("Uzwojenia, od kolumny na zewnątrz"), this);
     windings_ = new WindingsModel(this);
-    windingsView_ = new QTableView(windingsBox);
+    windingsView_ = new QTableView(group);
     windingsView_->setObjectName(QStringLiteral("uzwojenia"));
     windingsView_->setAccessibleName(QStringLiteral("Uzwojenia"));
     windingsView_->setModel(windings_);
     windingsView_->setItemDelegate(new WindingsDelegate(windingsView_));
-    // Typing into a cell, F2, or a double click edits it; the Tab key leaves the table for the next control.
+    // Typing into a cell, F2, or a double click edits it: the first key opens the box and goes into it. A
+    // click into the chosen cell does not, since Qt opens it a moment later and starts the box anew, which
+    // loses what was typed meanwhile. The Tab key leaves the table for the next control.
     windingsView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                   QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                                   QAbstractItemView::AnyKeyPressed);
     windingsView_->setSelectionMode(QAbstractItemView::SingleSelection);
     windingsView_->setTabKeyNavigation(false);
     windingsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    auto *add = Button("dodaj", QStringLiteral("Dodaj"), windingsBox);
-    auto *remove = Button("usun", QStringLiteral("Usuń"), windingsBox);
-    auto *up = Button("wGore", QStringLiteral("W górę"), windingsBox);
-    auto *down = Button("wDol", QStringLiteral("W dół"), windingsBox);
-    auto *windingButtons = new QHBoxLayout;
+    windingsView_->verticalHeader()->setDefaultSectionSize(windingsView_->fontMetrics().height() + 10);
+    auto *add = Button("dodaj", QStringLiteral("Dodaj"), group);
+    auto *remove = Button("usun", QStringLiteral("Usuń"), group);
+    auto *up = Button("wGore", QStringLiteral("W górę"), group);
+    auto *down = Button("wDol", QStringLiteral("W dół"), group);
+    auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {add, remove, up, down})
-        windingButtons->addWidget(button);
-    windingButtons->addStretch();
-    auto *windingsLayout = new QVBoxLayout(windingsBox);
-    windingsLayout->addWidget(windingsView_, 1);
-    windingsLayout->addLayout(windingButtons);
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(windingsView_, 1);
+    layout->addLayout(buttons);
+    tabOrder_.insert(tabOrder_.end(), {windingsView_, add, remove, up, down});
+
     connect(windings_, &WindingsModel::windingsChanged, this, &Karta::recalculate);
+    // A name typed longer than its column widens it.
+    connect(windings_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from) {
+        if (from.column() == WindingsModel::Name)
+            fitWindingsColumns();
+    });
     const auto current = [this] { return windingsView_->currentIndex(); };
     const auto select = [this](int row, int column) {
         windingsView_->setCurrentIndex(windings_->index(row, std::max(column, 0)));
         windingsView_->setFocus();
     };
-    connect(add, &QPushButton::clicked, this,
-            [=, this] { select(windings_->addWinding(current().row()), 0); });
+    connect(add, &QPushButton::clicked, this, [=, this] {
+        const int row = windings_->addWinding(current().row());
+        fitWindingsColumns();
+        select(row, 0);
+    });
     connect(remove, &QPushButton::clicked, this, [=, this] {
         const int row = current().row();
         windings_->removeWinding(row);
@@ -203,87 +337,82 @@ Karta::Karta() : Window(KartaDesign())
             [=, this] { select(windings_->moveWinding(current().row(), -1), current().column()); });
     connect(down, &QPushButton::clicked, this,
             [=, this] { select(windings_->moveWinding(current().row(), +1), current().column()); });
+    return group;
+}
 
-    // The results, the summary and the verdict.
-    auto *resultsBox = new QGroupBox(QStringLiteral("Wyniki"), this);
-    resultsBox->setObjectName(QStringLiteral("wynikiGrupa"));
+QWidget *Karta::buildResultsGroup()
+{
+    // The results, and beside them the summary, the sheet's remarks and the verdict.
+    auto *group = Group("wynikiGrupa", QStringLiteral("Wyniki"), this);
     results_ = new ResultsModel(this);
-    auto *resultsView = new QTableView(resultsBox);
-    resultsView->setObjectName(QStringLiteral("wyniki"));
-    resultsView->setAccessibleName(QStringLiteral("Wyniki"));
-    resultsView->setModel(results_);
-    resultsView->setItemDelegate(new ResultsDelegate(resultsView));
-    resultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    resultsView->setTabKeyNavigation(false);
-    resultsView->verticalHeader()->hide();
+    resultsView_ = new QTableView(group);
+    resultsView_->setObjectName(QStringLiteral("wyniki"));
+    resultsView_->setAccessibleName(QStringLiteral("Wyniki"));
+    resultsView_->setModel(results_);
+    resultsView_->setItemDelegate(new ResultsDelegate(resultsView_));
+    resultsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultsView_->setTabKeyNavigation(false);
+    resultsView_->verticalHeader()->hide();
     // Columns as wide as their names or their widest likely figure, set once: a figure that changes does not
-    // lay the table out again. Rows as high as a line of text.
-    resultsView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    resultsView->horizontalHeader()->setStretchLastSection(true);
+    // lay the table out again. Rows as high as a line of text; room for five of them at least.
+    QHeaderView &header = *resultsView_->horizontalHeader();
+    header.setSectionResizeMode(QHeaderView::Interactive);
+    header.setStretchLastSection(true);
     for (int c = 0; c < ResultsModel::RemarksColumn; ++c) {
         const QString widest = QString::fromLatin1(resultWidest[static_cast<std::size_t>(c)]);
-        resultsView->setColumnWidth(c, std::max(resultsView->horizontalHeader()->sectionSizeHint(c),
-                                                resultsView->fontMetrics().horizontalAdvance(widest) + 12));
+        resultsView_->setColumnWidth(c, std::max(header.sectionSizeHint(c),
+                                                 resultsView_->fontMetrics().horizontalAdvance(widest) + 12));
     }
-    for (QTableView *view : {windingsView_, resultsView})
-        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 10);
+    const int rowHeight = resultsView_->fontMetrics().height() + 10;
+    resultsView_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    resultsView_->setMinimumHeight(header.sizeHint().height() + ResultRowsShown * rowHeight +
+                                   2 * resultsView_->frameWidth() +
+                                   resultsView_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+
     auto *summaryForm = new QFormLayout;
     for (std::size_t i = 0; i < core::SummaryNames.size(); ++i) {
-        auto *value = new QLabel(resultsBox);
+        auto *value = new QLabel(group);
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("00000,00")));
         value->setObjectName(QString::fromLatin1(summaryNames[i]));
         summaryForm->addRow(QText(core::SummaryNames[i]) + QLatin1Char(':'), value);
         summary_.push_back(value);
     }
-    verdict_ = new QLabel(resultsBox);
+    remarks_ = new QLabel(group);
+    remarks_->setObjectName(QStringLiteral("uwagi"));
+    remarks_->setWordWrap(true);
+    verdict_ = new QLabel(group);
     verdict_->setObjectName(QStringLiteral("werdykt"));
     verdict_->setFont(QFontOf(fonts::bold975));
     verdict_->setWordWrap(true);
     verdict_->setAlignment(::Qt::AlignLeft | ::Qt::AlignVCenter);
+    auto *words = new QVBoxLayout;
+    words->addWidget(verdict_);
+    words->addWidget(remarks_);
+    words->addStretch();
     auto *summaryRow = new QHBoxLayout;
     summaryRow->addLayout(summaryForm);
     summaryRow->addSpacing(24);
-    summaryRow->addWidget(verdict_, 1);
-    auto *resultsLayout = new QVBoxLayout(resultsBox);
-    resultsLayout->addWidget(resultsView, 1);
-    resultsLayout->addLayout(summaryRow);
+    summaryRow->addLayout(words, 1);
+    auto *layout = new QVBoxLayout(group);
+    layout->addWidget(resultsView_, 1);
+    layout->addLayout(summaryRow);
+    tabOrder_.push_back(resultsView_);
+    return group;
+}
 
+QLayout *Karta::buildButtons()
+{
     auto *copy = Button("kopiuj", QStringLiteral("Kopiuj"), this);
     copy->setToolTip(QStringLiteral("Wyniki do schowka, do wklejenia w arkusz kalkulacyjny"));
     auto *pdf = Button("zapiszPdf", QStringLiteral("Zapisz PDF…"), this);
     connect(copy, &QPushButton::clicked, this, &Karta::copyToClipboard);
     connect(pdf, &QPushButton::clicked, this, &Karta::savePdf);
-
-    // The fields side by side above the windings, the drawing beside both; the results across the window.
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(copy);
-    bottom->addWidget(pdf);
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(coreBox, 0, 0, ::Qt::AlignTop);
-    layout->addWidget(mainsBox, 0, 1, ::Qt::AlignTop);
-    layout->addWidget(drawingBox, 0, 2, 2, 1);
-    layout->addWidget(windingsBox, 1, 0, 1, 2);
-    layout->addWidget(resultsBox, 2, 0, 1, 3);
-    layout->addLayout(bottom, 3, 0, 1, 3);
-    layout->setColumnStretch(2, 1);
-    layout->setRowStretch(1, 1);
-    layout->setRowStretch(2, 1);
-
-    // The Tab key follows the layout: the fields, the windings and their buttons, the results, the buttons.
-    std::vector<QWidget *> order(fields_.begin(), fields_.end());
-    order.insert(order.end(), {windingsView_, add, remove, up, down, resultsView, copy, pdf});
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    adoptLaidOutControls();
-
-    // The first size is the design's, within the screen's free area where that is smaller.
-    if (const QScreen *screen = this->screen()) {
-        const QSize area = screen->availableGeometry().size() * 9 / 10;
-        resize(std::max(std::min(width(), area.width()), minimumSizeHint().width()),
-               std::max(std::min(height(), area.height()), minimumSizeHint().height()));
-    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(copy);
+    buttons->addWidget(pdf);
+    tabOrder_.insert(tabOrder_.end(), {copy, pdf});
+    return buttons;
 }
 
 void Karta::load()
@@ -292,25 +421,64 @@ void Karta::load()
     texts.uzwojenia = {{.name = "Pierwotne", .role = core::WindingRole::Primary},
                        {.name = "Wtórne", .role = core::WindingRole::Secondary}};
     fill(texts);
-    fields_.front()->setFocus(::Qt::OtherFocusReason);
+    fields_[static_cast<std::size_t>(SheetField::a)]->setFocus(::Qt::OtherFocusReason);
 }
 
 void Karta::fill(const core::WindingSheetTexts &texts)
 {
     filling_ = true;
-    for (std::size_t i = 0; i < fieldRows.size(); ++i)
-        fields_[i]->setText(QText(texts.*fieldRows[i].text));
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i])
+            fields_[i]->setText(QText(texts.*core::SheetFieldNames[i].text));
+    }
+    // A lamination the catalogue does not know stays named, to be framed in red.
+    int lamination = laminations_->findData(QText(texts.blachy));
+    if (lamination < 0 && !QText(texts.blachy).trimmed().isEmpty()) {
+        laminations_->addItem(QText(texts.blachy), QText(texts.blachy));
+        lamination = laminations_->count() - 1;
+    }
+    laminations_->setCurrentIndex(std::max(lamination, 0));
     windings_->setWindings(texts.uzwojenia);
     filling_ = false;
     recalculate();
     windingsView_->resizeColumnsToContents();
+    fitWindingsColumns();
+    changed_ = false;
+}
+
+// A lamination chosen: its a, H and W, and the stack from S where S reads.
+void Karta::chooseLamination()
+{
+    const core::WindingSheetTexts texts = core::WithLamination(readTexts(), DecimalSeparator());
+    filling_ = true;
+    for (const SheetField which : {SheetField::a, SheetField::b, SheetField::H, SheetField::W}) {
+        const auto i = static_cast<std::size_t>(which);
+        fields_[i]->setText(QText(texts.*core::SheetFieldNames[i].text));
+    }
+    filling_ = false;
+    recalculate();
+}
+
+// Columns as wide as their texts, and those of a list as wide as the list that edits them.
+void Karta::fitWindingsColumns()
+{
+    windingsView_->resizeColumnToContents(WindingsModel::Name);
+    static const std::array<int, 3> listed{WindingsModel::Role, WindingsModel::Wire, WindingsModel::Strands};
+    for (const int column : listed) {
+        const int list = WindingsDelegate::listWidth(column, *windingsView_);
+        if (windingsView_->columnWidth(column) < list)
+            windingsView_->setColumnWidth(column, list);
+    }
 }
 
 core::WindingSheetTexts Karta::readTexts() const
 {
     core::WindingSheetTexts texts;
-    for (std::size_t i = 0; i < fieldRows.size(); ++i)
-        texts.*fieldRows[i].text = fields_[i]->text().toStdString();
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i])
+            texts.*core::SheetFieldNames[i].text = fields_[i]->text().toStdString();
+    }
+    texts.blachy = laminations_->currentData().toString().toStdString();
     texts.uzwojenia = windings_->windings();
     return texts;
 }
@@ -320,11 +488,16 @@ void Karta::recalculate()
 {
     if (filling_)
         return;
+    changed_ = true;
     const char separator = DecimalSeparator();
     texts_ = readTexts();
     sheet_ = core::CalculateWindingSheet(texts_, separator);
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        fields_[i]->setProblem(QText(sheet_.problems[i]));
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i])
+            fields_[i]->setProblem(QText(sheet_.problems[i]));
+    }
+    static_cast<LaminationChoice *>(laminations_)
+        ->setProblem(QText(sheet_.problems[static_cast<std::size_t>(SheetField::blachy)]));
     windings_->setProblems(sheet_);
     results_->show(texts_, sheet_, separator);
     showSummary(separator);
@@ -338,10 +511,11 @@ void Karta::showSummary(char decimalSeparator)
         summary_[i]->setText(values[i].empty() ? QStringLiteral("—") : QText(values[i]));
         summary_[i]->setAccessibleName(QText(core::SummaryNames[i]));
     }
-    QString verdict = QText(core::VerdictText(texts_, sheet_, decimalSeparator));
-    if (verdict.isEmpty())
-        verdict =
-            QStringLiteral("Brak wyniku: popraw pola w czerwonej ramce (ich podpowiedzi mówią dlaczego).");
+    const QString remarks = QText(core::SheetRemarks(sheet_));
+    remarks_->setText(remarks.isEmpty() ? QString() : QStringLiteral("Uwagi: ") + remarks);
+    remarks_->setVisible(!remarks.isEmpty());
+    const QString verdict =
+        QText(core::VerdictText(texts_, sheet_, decimalSeparator, core::VerdictPlace::Screen));
     verdict_->setText(verdict);
     verdict_->setAccessibleName(QStringLiteral("Ocena: ") + verdict);
     if (verdict_->palette().color(QPalette::WindowText) != VerdictColour(sheet_.verdict)) {
@@ -359,57 +533,40 @@ void Karta::copyToClipboard()
 
 void Karta::savePdf()
 {
-    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz kartę nawijania"),
-                                                QDir::home().filePath(QStringLiteral("karta_nawijania.pdf")),
-                                                QStringLiteral("Dokument PDF (*.pdf)"));
+    const QString title = QStringLiteral("Zapisz kartę nawijania");
+    const QString file = AskFileToSave(this, title, QStringLiteral("karta_nawijania.pdf"),
+                                       QStringLiteral("Dokument PDF (*.pdf)"), QStringLiteral("pdf"));
     if (file.isEmpty())
         return;
-    if (!file.endsWith(QStringLiteral(".pdf"), ::Qt::CaseInsensitive))
-        file += QStringLiteral(".pdf");
-
     const char separator = DecimalSeparator();
-    SheetPrintout printout;
-    for (std::size_t i = 0; i < fieldRows.size(); ++i)
-        printout.fields.emplace_back(QString::fromUtf8(fieldRows[i].label), fields_[i]->text());
-    for (int c = 0; c < windings_->columnCount(); ++c)
-        printout.windingHeaders << windings_->headerData(c, ::Qt::Horizontal, ::Qt::DisplayRole).toString();
-    printout.windingTextColumns = {WindingsModel::Name, WindingsModel::Role, WindingsModel::Wire,
-                                   WindingsModel::Strands};
-    for (int r = 0; r < windings_->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < windings_->columnCount(); ++c)
-            row << windings_->index(r, c).data().toString();
-        printout.windings.push_back(row);
-    }
-    for (const std::string_view column : core::WindingColumns)
-        printout.resultHeaders << QText(column);
-    for (std::size_t i = 0; i < sheet_.windings.size(); ++i) {
-        QStringList row;
-        for (const core::Text &cell : core::WindingRowTexts(texts_, sheet_, i, separator))
-            row << QText(cell);
-        printout.results.push_back(row);
-        if (const core::Text remarks = core::WindingRemarks(sheet_, i); !remarks.empty())
-            printout.remarks << QText(core::WindingName(texts_, i)) + QStringLiteral(": ") + QText(remarks);
-    }
-    const core::SummaryValues values = core::SummaryTexts(sheet_, separator);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        printout.summary.emplace_back(QText(core::SummaryNames[i]),
-                                      values[i].empty() ? QStringLiteral("—") : QText(values[i]));
-    printout.verdict = verdict_->text();
-    printout.sheet = sheet_;
-    printout.names = WindingNames(texts_);
-    if (!WriteSheetPdf(file, printout))
-        QMessageBox::warning(
-            this, QStringLiteral("Karta nawijania"),
-            QStringLiteral("Nie udało się zapisać pliku „%1”. Sprawdź, czy folder istnieje i czy "
-                           "wolno w nim zapisywać.")
-                .arg(QDir::toNativeSeparators(file)));
+    const QString failure = WriteWholeFile(
+        file, [&](QIODevice &device) { return WriteSheetPdf(device, texts_, sheet_, separator); });
+    if (!failure.isEmpty())
+        ShowWriteFailure(this, QStringLiteral("Karta nawijania"), file, failure);
+}
+
+void SetReplaceSheetQuestion(ReplaceSheetQuestion question)
+{
+    ReplaceQuestion() = std::move(question);
 }
 
 void ShowWindingSheet(const core::WindingSheetTexts &texts)
 {
-    if (auto *sheet = qobject_cast<Karta *>(ShowWindow(KartaDesign().name)))
+    auto *open = qobject_cast<Karta *>(LoadedWindow(KartaDesign().name));
+    const bool replace = !open || !open->changedSinceFilled() || AskToReplace(*open);
+    auto *sheet = qobject_cast<Karta *>(ShowWindow(KartaDesign().name));
+    if (!sheet)
+        return;
+    if (replace)
         sheet->fill(texts);
+    // To the front, active: once now, and once more when the calculator's key or click that asked for it
+    // is done with, as some window managers give the focus back to the window that had it.
+    sheet->raise();
+    sheet->activateWindow();
+    QTimer::singleShot(0, sheet, [sheet] {
+        sheet->raise();
+        sheet->activateWindow();
+    });
 }
 
 } // namespace ui

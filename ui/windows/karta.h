@@ -2,11 +2,15 @@
 
 #include "core/winding_sheet.h"
 #include "ui/shared/checked_field.h"
-#include "ui/toolkit/window.h"
+#include "ui/toolkit/laid_out_window.h"
 
+#include <array>
+#include <functional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
+class QLayout;
 class QTableView;
 
 // The winding sheet "Karta nawijania": from the turns of each winding to a winding that fits the core's
@@ -21,7 +25,7 @@ class WindingsModel;
 
 const WindowDesign &KartaDesign();
 
-class Karta : public Window
+class Karta : public LaidOutWindow
 {
     Q_OBJECT
 
@@ -33,31 +37,54 @@ public:
 
     const core::WindingSheetTexts &texts() const { return texts_; }
     const core::WindingSheet &sheet() const { return sheet_; }
+    // Whether the user has changed the sheet since it was last filled.
+    bool changedSinceFilled() const { return changed_; }
 
 protected:
     void load() override;
 
 private:
+    // One builder per group of the window.
+    QWidget *buildCoreGroup();
+    QWidget *buildMainsGroup();
+    QWidget *buildDrawingGroup();
+    QWidget *buildWindingsGroup();
+    QWidget *buildResultsGroup();
+    QLayout *buildButtons();
+    CheckedField *addField(core::SheetField field, QWidget &group);
+
+    void chooseLamination();
+    void fitWindingsColumns();
     void recalculate();
     core::WindingSheetTexts readTexts() const;
     void showSummary(char decimalSeparator);
     void copyToClipboard();
     void savePdf();
 
-    std::vector<CheckedField *> fields_; // in the order of core::SheetField
+    std::array<CheckedField *, core::SheetFieldCount> fields_{}; // by core::SheetField; none for blachy
+    QComboBox *laminations_ = nullptr;
     WindingsModel *windings_ = nullptr;
     QTableView *windingsView_ = nullptr;
+    QTableView *resultsView_ = nullptr;
     ResultsModel *results_ = nullptr;
     std::vector<QLabel *> summary_;
+    QLabel *remarks_ = nullptr;
     QLabel *verdict_ = nullptr;
     CrossSection *crossSection_ = nullptr;
+    std::vector<QWidget *> tabOrder_;
     bool filling_ = false;
+    bool changed_ = false;
     core::WindingSheetTexts texts_;
     core::WindingSheet sheet_;
 };
 
-// Shows the winding sheet, filled with the texts and brought to the front; the sheet that is open is filled
-// anew.
+// Whether the open sheet, which the user has changed, is to be replaced with a calculator's texts; the
+// Polish question "Zastąpić bieżącą kartę danymi z kalkulatora?" (Tak / Nie) unless a test answers.
+using ReplaceSheetQuestion = std::function<bool(QWidget &sheet)>;
+void SetReplaceSheetQuestion(ReplaceSheetQuestion question);
+
+// Shows the winding sheet, filled with the texts and brought to the front, active. A sheet that is open is
+// filled anew, once the user agrees where it was changed since it was last filled; kept as it is otherwise.
 void ShowWindingSheet(const core::WindingSheetTexts &texts);
 
 } // namespace ui

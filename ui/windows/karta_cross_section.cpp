@@ -107,16 +107,13 @@ void PaintCrossSection(QPainter &painter, const QRectF &area, const core::Windin
             return side == 0 ? place(edge + from, top, thickness, tall)
                              : place(edge - from - thickness, top, thickness, tall);
         };
-        if (sheet.wall) {
-            const double t = *sheet.wall;
-            const QColor bobbin = QColor::fromRgb(bobbinColour);
-            painter.fillRect(band(0, t, leg, H), bobbin);
-            painter.fillRect(band(t, W - t, leg, t), bobbin);
-            painter.fillRect(band(t, W - t, leg + H - t, t), bobbin);
-        }
         if (!sheet.wall)
             continue;
         const double t = *sheet.wall;
+        const QColor bobbin = QColor::fromRgb(bobbinColour);
+        painter.fillRect(band(0, t, leg, H), bobbin);
+        painter.fillRect(band(t, W - t, leg, t), bobbin);
+        painter.fillRect(band(t, W - t, leg + H - t, t), bobbin);
         for (std::size_t i = 0; i < sheet.windings.size(); ++i) {
             const core::WindingFigures &w = sheet.windings[i];
             if (!w.distance || !w.build)

@@ -1,6 +1,8 @@
 #include "ui/windows/karta_pdf.h"
 
+#include "core/winding_sheet_texts.h"
 #include "ui/design/design_font.h"
+#include "ui/shared/qt_text.h"
 #include "ui/windows/karta_cross_section.h"
 
 #include <QPageLayout>
@@ -149,9 +151,22 @@ private:
 
 } // namespace
 
-bool WriteSheetPdf(const QString &fileName, const SheetPrintout &printout)
+namespace {
+
+QStringList Row(const auto &cells)
 {
-    QPdfWriter writer(fileName);
+    QStringList row;
+    for (const auto &cell : cells)
+        row << QText(cell);
+    return row;
+}
+
+} // namespace
+
+bool WriteSheetPdf(QIODevice &device, const core::WindingSheetTexts &texts, const core::WindingSheet &sheet,
+                   char decimalSeparator)
+{
+    QPdfWriter writer(&device);
     writer.setTitle(QStringLiteral("Karta nawijania"));
     writer.setCreator(QStringLiteral("Transformatory"));
     writer.setResolution(600);
@@ -170,27 +185,51 @@ bool WriteSheetPdf(const QString &fileName, const SheetPrintout &printout)
 
     // The fields on the left, the drawing on the right.
     const double top = page.y();
+    QStringList names;
+    for (std::size_t i = 0; i < texts.uzwojenia.size(); ++i)
+        names << QText(core::WindingName(texts, i));
     painter.setFont(text);
     PaintCrossSection(painter,
                       QRectF(page.width() - page.mm(DrawingWidthMm), top, page.mm(DrawingWidthMm),
                              page.mm(DrawingHeightMm)),
-                      printout.sheet, printout.names);
-    page.pairs(printout.fields, text);
+                      sheet, names);
+    std::vector<std::pair<QString, QString>> fields;
+    const auto fieldTexts = core::SheetFieldTexts(texts, sheet, decimalSeparator);
+    for (std::size_t i = 0; i < core::SheetFieldCount; ++i)
+        fields.emplace_back(QText(core::SheetFieldNames[i].label), QText(fieldTexts[i]));
+    page.pairs(fields, text);
     page.advance(std::max(0.0, top + page.mm(DrawingHeightMm) - page.y()) + page.mm(3));
 
     page.line(QStringLiteral("Uzwojenia (od kolumny na zewnątrz)"), heading);
     page.advance(page.mm(1));
-    page.table(printout.windingHeaders, printout.windings, text, printout.windingTextColumns);
+    std::vector<QStringList> windings;
+    for (std::size_t i = 0; i < texts.uzwojenia.size(); ++i)
+        windings.push_back(Row(core::WindingInputTexts(texts, i, decimalSeparator)));
+    page.table(Row(core::WindingInputColumns), windings, text, {0, 1, 6, 7});
     page.advance(page.mm(3));
 
     page.line(QStringLiteral("Wyniki"), heading);
     page.advance(page.mm(1));
-    page.table(printout.resultHeaders, printout.results, PrintFont(7.5), {0});
-    for (const QString &remark : printout.remarks)
+    std::vector<QStringList> results;
+    QStringList remarks;
+    for (std::size_t i = 0; i < sheet.windings.size(); ++i) {
+        results.push_back(Row(core::WindingRowTexts(texts, sheet, i, decimalSeparator)));
+        if (const core::Text said = core::WindingRemarks(sheet, i); !said.empty())
+            remarks << QText(core::WindingName(texts, i)) + QStringLiteral(": ") + QText(said);
+    }
+    page.table(Row(core::WindingColumns), results, PrintFont(7.5), {0});
+    for (const QString &remark : remarks)
         page.line(remark, text);
     page.advance(page.mm(2));
-    page.pairs(printout.summary, text);
-    page.line(printout.verdict, heading);
+    std::vector<std::pair<QString, QString>> summary;
+    const core::SummaryValues values = core::SummaryTexts(sheet, decimalSeparator);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        summary.emplace_back(QText(core::SummaryNames[i]),
+                             values[i].empty() ? QStringLiteral("—") : QText(values[i]));
+    page.pairs(summary, text);
+    for (const core::Text &remark : sheet.remarks)
+        page.line(QStringLiteral("Uwaga: ") + QText(remark), text);
+    page.line(QText(core::VerdictText(texts, sheet, decimalSeparator, core::VerdictPlace::Paper)), heading);
     return painter.end();
 }
 

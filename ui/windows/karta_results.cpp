@@ -1,5 +1,7 @@
 #include "ui/windows/karta_results.h"
 
+#include "ui/shared/qt_text.h"
+
 #include <QPainter>
 
 #include <cstdlib>
@@ -70,10 +72,9 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
     const bool remarks = index.column() == RemarksColumn;
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(remarks ? row.remarks
-                                              : row.figures[static_cast<std::size_t>(index.column())]);
+        return QText(remarks ? row.remarks : row.figures[static_cast<std::size_t>(index.column())]);
     case Qt::ToolTipRole:
-        return remarks && !row.remarks.empty() ? QVariant(QString::fromStdString(row.remarks)) : QVariant();
+        return remarks && !row.remarks.empty() ? QVariant(QText(row.remarks)) : QVariant();
     case Qt::TextAlignmentRole:
         // Figures to the right, so that their digits stand under one another; names and remarks to the left.
         return QVariant::fromValue(Qt::AlignVCenter |
@@ -104,12 +105,15 @@ void ResultsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
-    const QString text = index.data(Qt::DisplayRole).toString();
+    QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())
         return;
     const int margin =
         option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1 : 3;
     const QRect room = option.rect.adjusted(margin, 0, -margin, 0);
+    // Remarks longer than their column end in "…"; the whole text is the cell's tooltip.
+    if (index.column() == ResultsModel::RemarksColumn)
+        text = QFontMetrics(option.font).elidedText(text, Qt::ElideRight, room.width());
     const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
     if (laidOut_.size() > 4096)
         laidOut_.clear();

@@ -38,8 +38,8 @@ private:
     std::vector<Row> rows_;
 };
 
-// Draws a results cell as one line of plain text (figures do not wrap and need no eliding), the way that
-// keeps up with every keystroke.
+// Draws a results cell as one line of plain text, the way that keeps up with every keystroke: figures do
+// not wrap and need no eliding, remarks too long for their column end in "…".
 class ResultsDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

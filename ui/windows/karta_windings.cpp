@@ -1,13 +1,15 @@
 #include "ui/windows/karta_windings.h"
 
 #include "core/wire_table.h"
-#include "ui/shared/decimal_separator.h"
 #include "ui/shared/checked_field.h"
+#include "ui/shared/decimal_separator.h"
+#include "ui/shared/qt_text.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace ui {
@@ -111,8 +113,8 @@ QStringList WindingsModel::wireChoices()
         choices = QStringList{automatic};
         for (const core::WireSize &row : core::WireTable)
             choices << QStringLiteral("%1 mm (%2 A)")
-                           .arg(QString::fromStdString(core::TextOfSingle(row.diameter, separator)),
-                                QString::fromStdString(core::TextOfSingle(row.current, separator)));
+                           .arg(QText(core::TextOfSingle(row.diameter, separator)),
+                                QText(core::TextOfSingle(row.current, separator)));
     }
     return choices;
 }
@@ -139,7 +141,7 @@ void WindingsModel::setProblems(const core::WindingSheet &sheet)
     for (std::size_t row = 0; row < windings_.size() && row < sheet.windings.size(); ++row) {
         for (std::size_t field = 0; field < core::WindingFieldCount; ++field) {
             QString &cell = cells_[row][static_cast<std::size_t>(problemColumns[field])].problem;
-            const QString problem = QString::fromStdString(sheet.windings[row].problems[field]);
+            const QString problem = QText(sheet.windings[row].problems[field]);
             if (cell != problem) {
                 cell = problem;
                 changed = true;
@@ -147,7 +149,7 @@ void WindingsModel::setProblems(const core::WindingSheet &sheet)
         }
         // Turns that are not as typed say how they came about, beside them.
         QString &note = cells_[row][Turns].note;
-        const QString turnsNote = QString::fromStdString(sheet.windings[row].turnsNote);
+        const QString turnsNote = QText(sheet.windings[row].turnsNote);
         if (note != turnsNote) {
             note = turnsNote;
             changed = true;
@@ -221,7 +223,7 @@ QVariant WindingsModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         if (const auto field = TypedField(index.column()))
-            return QString::fromStdString(winding.*field);
+            return QText(winding.*field);
         if (role == Qt::EditRole)
             return ChoiceOf(winding, index.column());
         return ChoicesOf(index.column()).value(ChoiceOf(winding, index.column()));
@@ -318,6 +320,33 @@ void WindingsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (index.data(WindingsModel::ProblemRole).toString().isEmpty())
         return;
     PaintProblemFrame(*painter, option.rect);
+}
+
+} // namespace ui
+
+namespace ui {
+
+int WindingsDelegate::listWidth(int column, const QWidget &view)
+{
+    const QStringList choices = ChoicesOf(column);
+    if (choices.isEmpty())
+        return 0;
+    QComboBox probe;
+    probe.setFont(view.font());
+    probe.addItems(choices);
+    probe.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return probe.sizeHint().width();
+}
+
+void WindingsDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                            const QModelIndex &index) const
+{
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    if (auto *list = qobject_cast<QComboBox *>(editor)) {
+        QRect place = list->geometry();
+        place.setWidth(std::max(place.width(), list->sizeHint().width()));
+        list->setGeometry(place);
+    }
 }
 
 } // namespace ui

@@ -77,6 +77,12 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // A list is as wide as its longest choice needs, though its cell be narrower.
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+    // The width the list of a column's choices needs in the view's font; 0 for a typed column.
+    static int listWidth(int column, const QWidget &view);
 };
 
 } // namespace ui
