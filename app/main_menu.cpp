@@ -1,9 +1,12 @@
 #include "app/main_menu.h"
 
+#include "core/anode_supply_texts.h"
+#include "ui/shared/decimal_separator.h"
 #include "ui/shared/shared_actions.h"
 #include "ui/shared/window_menu.h"
 #include "ui/toolkit/window_registry.h"
 #include "ui/windows/design_files.h"
+#include "ui/windows/zasilacz.h"
 
 namespace app {
 
@@ -47,6 +50,8 @@ MainMenu::MainMenu() : Window(OstrelDesign())
     AddMenuEntry(*this, QString::fromUtf8(windingSheetEntry), windingSheetShortcut,
                  [] { ShowWindow("karta"); });
     AddRecentDesignsMenu(*this);
+    AddMenuEntry(*this, QString::fromUtf8(supplyEntry), supplyShortcut,
+                 [] { ShowAnodeSupply(core::ExampleSupply(DecimalSeparator())); });
 }
 
 } // namespace app

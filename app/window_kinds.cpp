@@ -13,6 +13,7 @@
 #include "ui/windows/oporniki.h"
 #include "ui/windows/suwak.h"
 #include "ui/windows/trafos.h"
+#include "ui/windows/zasilacz.h"
 
 #include <QApplication>
 
@@ -31,6 +32,7 @@ void RegisterWindowKinds()
     ui::RegisterWindowKind("suwak", [] { return new ui::Suwak; });
     ui::RegisterWindowKind("kolory", [] { return new ui::Kolory; });
     ui::RegisterWindowKind("karta", [] { return new ui::Karta; });
+    ui::RegisterWindowKind("zasilacz", [] { return new ui::Zasilacz; });
 }
 
 void StartUp(const QString &designFile)

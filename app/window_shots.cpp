@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -35,7 +36,13 @@ int main(int argc, char *argv[])
             ++failures;
             continue;
         }
-        QApplication::processEvents();
+        // A window that computes off the GUI thread says so by its property "computing": its figures are
+        // waited for, a few seconds at most.
+        QElapsedTimer waited;
+        waited.start();
+        do
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (window->property("computing").toBool() && waited.elapsed() < 10000);
         const QPixmap picture = window->grab();
         const QString file =
             folder.filePath(QStringLiteral("%1@%2x.png").arg(kind).arg(picture.devicePixelRatio()));

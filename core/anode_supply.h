@@ -25,6 +25,17 @@
 // Steady state: whole periods are simulated; after each one every node's mean is compared with the
 // previous period's, and the supply is steady when each changed by less than 0.01 % (or 1 mV, whichever is
 // larger) for three periods in a row. The simulation gives up at 60 s of simulated time.
+//
+// Numerics: modified nodal analysis of the circuit's companion models (node voltages, and the currents of
+// the winding and of every series resistor or choke as unknowns), integrated at a fixed step by backward
+// differences of second order (BDF2; the first step of first order), which damp the chatter that the
+// trapezoidal rule leaves when a rectifier cuts a choke's current. 1000 steps a period, halved (down to
+// 8000 a period) while the charging pulses are shorter than 40 steps. Each step solves the rectifiers and
+// constant-current loads by Newton's method, stepping over one kink of a piecewise-linear law at a time
+// (Katzenelson), at most 50 iterations. A leak of 1 nS across every rectifier keeps an idle bridge's nodes
+// defined; a constant-current load rises to its current over its node's first 0.1 V; a load of 0 Ω is
+// taken as 1 mΩ. The surge is also sought at the instant of switch-on, where without leakage inductance the
+// current jumps to its highest value. A node's ripple is taken with the last period's drift removed.
 
 namespace core {
 
@@ -34,11 +45,12 @@ enum class RectifierCircuit { HalfWave, CentreTap, Bridge };
 // its warning with it.
 struct ValveRectifier
 {
-    Double dropVolts = 0;                      // V0: the drop at atCurrentAmps
+    Double dropVolts = 0;                      // V0: the drop at atCurrentAmps; 0: not known
     Double atCurrentAmps = 0;                  // I0, per anode
     std::optional<Double> maxPeakAmps;         // per anode
     std::optional<Double> maxInputFarads;      // the first capacitor
     std::optional<Double> maxPeakInverseVolts; // per anode
+    std::optional<Double> maxSurgeAmps;        // per anode, the transient at switch-on; else maxPeakAmps
 };
 
 // The rectifier: silicon diodes, or a valve (its table row or the user's own V0 and I0).
@@ -147,5 +159,10 @@ struct AnodeSupplyFigures
 // Simulates the supply from switch-on to steady state. cancel, when given, is read once a period: when it
 // is set, the run stops and gives computed = false. Every figure given is finite; the work is bounded.
 AnodeSupplyFigures SimulateAnodeSupply(const AnodeSupply &supply, const std::atomic<bool> *cancel = nullptr);
+
+// The same at a fixed number of steps per period (100 to 1 000 000), never refined: the reference that the
+// chosen step is checked against.
+AnodeSupplyFigures SimulateAnodeSupplyAtStep(const AnodeSupply &supply, int stepsPerPeriod,
+                                             const std::atomic<bool> *cancel = nullptr);
 
 } // namespace core

@@ -19,6 +19,9 @@ inline constexpr char windingSheetEntry[] = "Karta nawijania…";
 inline constexpr QKeyCombination windingSheetShortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_N;
 inline constexpr char colourCodeEntry[] = "Kod barwny z wartości…";
 inline constexpr QKeyCombination colourCodeShortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_B;
+// Not Ctrl+Shift+Z, which text boxes keep for Redo.
+inline constexpr char supplyEntry[] = "Zasilacz anodowy…";
+inline constexpr QKeyCombination supplyShortcut = Qt::CTRL | Qt::SHIFT | Qt::Key_P;
 
 // Adds an entry at the end of the window's menu; gives the action (owned by the window).
 QAction *AddMenuEntry(QWidget &window, const QString &text, const QKeySequence &shortcut,

@@ -12,6 +12,7 @@
 #include "ui/windows/karta_cross_section.h"
 #include "ui/windows/karta_pdf.h"
 #include "ui/windows/karta_results.h"
+#include "ui/windows/karta_supply_link.h"
 #include "ui/windows/karta_windings.h"
 
 #include <QClipboard>
@@ -298,6 +299,7 @@ QWidget *Karta::buildWindingsGroup()
     windingsView_->setTabKeyNavigation(false);
     windingsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     windingsView_->verticalHeader()->setDefaultSectionSize(windingsView_->fontMetrics().height() + 10);
+    AddSupplyEntry(*this, *windingsView_);
     auto *add = Button("dodaj", QStringLiteral("Dodaj"), group);
     auto *remove = Button("usun", QStringLiteral("Usuń"), group);
     auto *up = Button("wGore", QStringLiteral("W górę"), group);

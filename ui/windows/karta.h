@@ -40,6 +40,10 @@ public:
     // Whether the user has changed the sheet since it was last filled.
     bool changedSinceFilled() const { return changed_; }
 
+    // Writes a current (A, as typed) into the winding of that name, at the row given or wherever it has
+    // moved since; false when the sheet has no such winding (karta_supply_link.cpp).
+    bool setWindingCurrent(std::size_t winding, const core::Text &name, const core::Text &current);
+
 protected:
     void load() override;
 

@@ -1,6 +1,7 @@
 #include "ui/windows/trafos.h"
 
 #include "core/mains_transformer.h"
+#include "core/supply_from_sheet.h"
 #include "core/winding_sheet_openings.h"
 #include "ui/shared/decimal_separator.h"
 #include "ui/shared/input_boxes.h"
@@ -8,6 +9,7 @@
 #include "ui/shared/window_menu.h"
 #include "ui/toolkit/window_registry.h"
 #include "ui/windows/karta.h"
+#include "ui/windows/zasilacz.h"
 
 namespace ui {
 
@@ -105,6 +107,7 @@ Trafos::Trafos() : Window(TrafosDesign())
     EmptyOnClick(*this, {"wynik", "Text5"});
     AddMenuEntry(*this, QString::fromUtf8(windingSheetEntry), windingSheetShortcut,
                  [this] { openWindingSheet(); });
+    AddMenuEntry(*this, QString::fromUtf8(supplyEntry), supplyShortcut, [this] { openAnodeSupply(); });
 }
 
 // "Oblicz ": the calculation on the boxes' current texts; the eight fields it writes go back to their boxes.
@@ -119,6 +122,12 @@ void Trafos::calculate()
 void Trafos::openWindingSheet()
 {
     ShowWindingSheet(core::WindingSheetFromMains(ReadTexts(*this, trafosBoxes), DecimalSeparator()));
+}
+
+// "Zasilacz anodowy…": the supply of the secondary, as the winding sheet opened from the boxes has it.
+void Trafos::openAnodeSupply()
+{
+    ShowAnodeSupply(core::SupplyFromMains(ReadTexts(*this, trafosBoxes), DecimalSeparator()));
 }
 
 } // namespace ui

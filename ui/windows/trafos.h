@@ -24,6 +24,7 @@ public:
 private:
     void calculate();
     void openWindingSheet();
+    void openAnodeSupply();
 };
 
 } // namespace ui
