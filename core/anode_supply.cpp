@@ -447,9 +447,9 @@ private:
     Law law_;
     Double peak_ = 0, omega_ = 0, phase_ = 0, period_ = 0;
 
-    // The integration: x now, a step ago and two steps ago (the unknowns: node voltages, then branch
-    // currents); the derivative is the backward difference of first order for the first step after
-    // switch-on or a change of step, then of second order (BDF2).
+    // The integration: x now and a step ago (the unknowns: node voltages, then branch currents); the
+    // derivative is the backward difference of first order for the first step after switch-on or a change of
+    // step, then of second order (BDF2).
     Double h_ = 0;
     int historySteps_ = 0;
     Vector x_{}, x1_{};
@@ -484,7 +484,6 @@ void Simulation::build()
 
     const Double wholeOhms = s.windingOhms + s.primaryReferredOhms;
     const Text anodeOrDiode = s.rectifier.valve ? "A" : "D";
-    rectified_ = -2; // set below
     switch (s.circuit) {
     case RectifierCircuit::HalfWave: {
         const int w = addNode();
@@ -781,7 +780,7 @@ void Simulation::record(Double t)
         s.seriesSquares[k] += Squared(x_[series_[k].unknown]);
     for (std::size_t c = 0; c < capacitors_.size(); ++c)
         s.esrSquares[c] += Squared(capacitorAmps_[c]);
-    if (!series_.empty() && series_[0].from == rectified_)
+    if (supply_.sections.front().element == FilterElement::Choke)
         s.chokeInputAmps += x_[series_[0].unknown];
 
     ringTimes_[ringNext_] = t;

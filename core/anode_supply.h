@@ -29,13 +29,14 @@
 // Numerics: modified nodal analysis of the circuit's companion models (node voltages, and the currents of
 // the winding and of every series resistor or choke as unknowns), integrated at a fixed step by backward
 // differences of second order (BDF2; the first step of first order), which damp the chatter that the
-// trapezoidal rule leaves when a rectifier cuts a choke's current. 1000 steps a period, halved (down to
-// 8000 a period) while the charging pulses are shorter than 40 steps. Each step solves the rectifiers and
-// constant-current loads by Newton's method, stepping over one kink of a piecewise-linear law at a time
-// (Katzenelson), at most 50 iterations. A leak of 1 nS across every rectifier keeps an idle bridge's nodes
-// defined; a constant-current load rises to its current over its node's first 0.1 V; a load of 0 Ω is
-// taken as 1 mΩ. The surge is also sought at the instant of switch-on, where without leakage inductance the
-// current jumps to its highest value. A node's ripple is taken with the last period's drift removed.
+// trapezoidal rule leaves when a rectifier cuts a choke's current. 1000 steps a period; the step is halved
+// (to at most 8000 a period) while the charging pulses are shorter than 40 steps. Each step solves the
+// rectifiers and constant-current loads by Newton's method, stepping over one kink of a piecewise-linear law
+// at a time (Katzenelson), at most 50 iterations. A leak of 1 nS across every rectifier keeps an idle
+// bridge's nodes defined; a constant-current load rises to its current over its node's first 0.1 V; a load of
+// 0 Ω is taken as 1 mΩ. The surge is also sought at the instant of switch-on, where without leakage
+// inductance the current jumps to its highest value. A node's ripple is taken with the last period's drift
+// removed.
 
 namespace core {
 

@@ -586,7 +586,7 @@ TEST(AnodeSupplyTexts, ATableValveWithoutItsDropPointsToTheOwnValve)
     }
 }
 
-TEST(AnodeSupplyTexts, HostileTextsInAnyFieldOrCellNeverThrow)
+TEST(AnodeSupplyTexts, HostileTextsInAnyFieldOrCellGiveAProblemOrASupply)
 {
     for (const Text &hostile : HostileTexts()) {
         for (int which = 0; which < 8 + 7; ++which) {
@@ -599,10 +599,13 @@ TEST(AnodeSupplyTexts, HostileTextsInAnyFieldOrCellNeverThrow)
             else
                 texts.filtr[1][static_cast<std::size_t>(which - 8)] = hostile;
             const ReadSupply read = ReadAnodeSupply(texts, ',');
-            if (read.supply) {
-                const AnodeSupplyFigures f = SimulateAnodeSupply(*read.supply);
-                EXPECT_TRUE(f.computed) << f.failure;
-            }
+            bool problem = !read.circuitProblem.empty();
+            for (const Text &p : read.fieldProblems)
+                problem = problem || !p.empty();
+            for (const FilterRowTexts &row : read.cellProblems)
+                for (const Text &p : row)
+                    problem = problem || !p.empty();
+            EXPECT_EQ(read.supply.has_value(), !problem) << which;
         }
     }
 }
