@@ -45,11 +45,16 @@ MainMenu::MainMenu() : Window(OstrelDesign())
     onClick("Command16", [] { ShowWindow("oporniki"); });
     onClick("Command17", [] { ShowWindow("Opornik2"); });
     onClick("Command6", [] { LaunchCalculator(); });
-    onClick("Command13", [this] { UnloadWindow(*this); });
+    // Quitting asks about the designs not yet saved; Anuluj keeps everything open.
+    onClick("Command13", [this] {
+        if (MayLetChangesGo(this, true))
+            UnloadWindow(*this);
+    });
     AddMenuEntry(*this, QString::fromUtf8(colourCodeEntry), colourCodeShortcut, [] { ShowWindow("kolory"); });
     AddMenuEntry(*this, QString::fromUtf8(windingSheetEntry), windingSheetShortcut,
                  [] { ShowWindow("karta"); });
     AddRecentDesignsMenu(*this);
+    AcceptDesignDrops(*this);
     AddMenuEntry(*this, QString::fromUtf8(supplyEntry), supplyShortcut,
                  [] { ShowAnodeSupply(core::ExampleSupply(DecimalSeparator())); });
 }

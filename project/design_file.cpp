@@ -19,20 +19,7 @@ namespace {
 
 const QString formatName = QStringLiteral("transformatory-projekt");
 
-// The sheet's fields and their keys, the window's object names.
 using SheetTexts = core::WindingSheetTexts;
-constexpr std::array<std::pair<const char *, core::Text SheetTexts::*>, core::SheetFieldCount> sheetFields{{
-    {"a", &SheetTexts::a},
-    {"b", &SheetTexts::b},
-    {"H", &SheetTexts::H},
-    {"W", &SheetTexts::W},
-    {"scianka", &SheetTexts::scianka},
-    {"izolacjaWarstw", &SheetTexts::izolacjaWarstw},
-    {"izolacjaUzwojen", &SheetTexts::izolacjaUzwojen},
-    {"U1", &SheetTexts::U1},
-    {"zwojowNaWolt", &SheetTexts::zwojowNaWolt},
-    {"procentWtorne", &SheetTexts::procentWtorne},
-}};
 
 // A winding's typed cells.
 using WindingTexts = core::WindingTexts;
@@ -67,10 +54,11 @@ const QString valveName = QStringLiteral("nazwa");
 const QString valveDrop = QStringLiteral("V0 [V]");
 const QString valveCurrent = QStringLiteral("I0 [A]");
 using Valve = core::ValveRectifier;
-const std::array<std::pair<QString, std::optional<core::Double> Valve::*>, 3> valveLimits{{
+const std::array<std::pair<QString, std::optional<core::Double> Valve::*>, 4> valveLimits{{
     {QStringLiteral("maks. prąd szczytowy [A]"), &Valve::maxPeakAmps},
     {QStringLiteral("maks. pojemność wejściowa [F]"), &Valve::maxInputFarads},
     {QStringLiteral("maks. napięcie wsteczne [V]"), &Valve::maxPeakInverseVolts},
+    {QStringLiteral("maks. prąd przy włączeniu [A]"), &Valve::maxSurgeAmps},
 }};
 
 QString Key(const char *key)
@@ -93,8 +81,8 @@ QString Json(const core::Text &text)
 QJsonObject SheetObject(const SheetTexts &sheet)
 {
     QJsonObject object;
-    for (const auto &[key, text] : sheetFields)
-        object.insert(Key(key), Json(sheet.*text));
+    for (const core::SheetFieldName &field : core::SheetFieldNames)
+        object.insert(Key(field.name), Json(sheet.*field.text));
     QJsonArray windings;
     for (const WindingTexts &w : sheet.uzwojenia) {
         QJsonObject winding;
@@ -232,18 +220,20 @@ public:
         refuse(key, QStringLiteral("powinno być jednym z: %1").arg(allowed.join(QStringLiteral(", "))));
     }
 
-    // A figure of a valve: a positive number, or nothing where the field is missing or null and optional.
-    std::optional<double> figure(const QString &key, bool optional) const
+    // A figure of a valve: V0 and I0 a number from zero up (0: not known, as the table has it), a limit a
+    // positive number, or nothing where it is missing or null.
+    std::optional<double> figure(const QString &key, bool limit) const
     {
         const QJsonValue value = object_.value(key);
-        if (optional && (value.isUndefined() || value.isNull()))
+        if (limit && (value.isUndefined() || value.isNull()))
             return std::nullopt;
         if (!value.isDouble())
             wrongType(key, QStringLiteral("liczbą"));
         const double x = value.toDouble();
-        if (!(x > 0) || !std::isfinite(x))
-            refuse(key, QStringLiteral("powinno być liczbą większą od zera"));
-        return x;
+        if (!std::isfinite(x) || x < 0 || (limit && x == 0))
+            refuse(key, limit ? QStringLiteral("powinno być liczbą większą od zera")
+                              : QStringLiteral("powinno być liczbą nieujemną (0: nieznane)"));
+        return x + 0.0; // -0 as 0
     }
 
     QJsonObject object(const QString &key) const
@@ -287,8 +277,8 @@ SheetTexts ReadSheet(const QJsonObject &object, char from, char to)
 {
     const Fields fields(object, QStringLiteral("karta nawijania"));
     SheetTexts sheet;
-    for (const auto &[key, text] : sheetFields)
-        sheet.*text = fields.text(Key(key), from, to);
+    for (const core::SheetFieldName &field : core::SheetFieldNames)
+        sheet.*field.text = fields.text(Key(field.name), from, to);
     const QJsonArray windings =
         fields.list(QStringLiteral("uzwojenia"), MaxWindings,
                     QStringLiteral("za dużo uzwojeń (%1); karta może mieć najwyżej %2"));
@@ -412,7 +402,8 @@ bool operator==(const StoredValve &x, const StoredValve &y)
     return x.name == y.name && x.data.dropVolts == y.data.dropVolts &&
            x.data.atCurrentAmps == y.data.atCurrentAmps && x.data.maxPeakAmps == y.data.maxPeakAmps &&
            x.data.maxInputFarads == y.data.maxInputFarads &&
-           x.data.maxPeakInverseVolts == y.data.maxPeakInverseVolts;
+           x.data.maxPeakInverseVolts == y.data.maxPeakInverseVolts &&
+           x.data.maxSurgeAmps == y.data.maxSurgeAmps;
 }
 
 QByteArray WriteDesign(const Design &design, char decimalSeparator)

@@ -2,6 +2,7 @@
 
 #include "core/anode_supply_texts.h"
 #include "core/winding_sheet.h"
+#include "core/winding_sheet_texts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,7 +25,8 @@
 // The fields are keyed by the windows' object names and hold their texts as typed; "separator" is the
 // decimal separator they were typed with. The wire row ("drut", 0: the sheet chooses) and the strands
 // ("zyly", 0: the sheet chooses) are numbers. A valve from the table is kept whole, its name with its
-// figures (SI units), so that the design opens the same where the table differs.
+// figures (SI units; V0 and I0 0 where the table does not know them, a limit null), so that the design opens
+// the same where the table differs.
 //
 // Nothing in a file is trusted: a file that is too big, is not JSON, is another program's, is of a newer
 // version, is cut short, or has a field of the wrong type or a choice out of range is refused with a Polish

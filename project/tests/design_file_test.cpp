@@ -38,6 +38,8 @@ std::vector<std::pair<const char *, WindingSheetTexts>> WorkedSheets(char separa
     CalculateMainsTransformer(mains, separator);
     WindingSheetTexts example1 = WindingSheetFromMains(mains, separator);
     example1.uzwojenia[1].current = "3";
+    example1.temperatura = Regional("60.5", separator);
+    example1.blachy = "EI 78";
     OutputTransformerTexts output;
     output.moc = "36";
     output.ra = "4000";
@@ -69,7 +71,7 @@ std::vector<std::pair<const char *, project::SupplyDesign>> Supplies(char separa
     t.prostownik = RectifierChoice::TableValve;
     t.filtr = {{"kondensator", "", "", "32", Regional("0.5", separator), "", ""},
                {"opornik", "100", "", "47", "", "", "150"}};
-    tableValve.valve = project::StoredValve{"5U4GB", {44, 0.225, 1, 4e-05, std::nullopt}};
+    tableValve.valve = project::StoredValve{"5U4GB", {50, 0.275, 1, 4e-05, std::nullopt, 4.6}};
 
     project::SupplyDesign ownValve = tableValve;
     ownValve.valve.reset();
@@ -77,7 +79,21 @@ std::vector<std::pair<const char *, project::SupplyDesign>> Supplies(char separa
     ownValve.texts.spadek = "17";
     ownValve.texts.przyPradzie = "250";
     ownValve.texts.filtr[0] = {"dławik", "", Regional("8.5", separator), "32", "", "", ""};
-    return {{"table valve", tableValve}, {"own valve", ownValve}};
+    // A valve whose figures the table does not know (0), with no limits.
+    project::SupplyDesign unknownValve = tableValve;
+    unknownValve.valve = project::StoredValve{"5Y3GT", {}};
+    return {{"table valve", tableValve}, {"own valve", ownValve}, {"valve not known", unknownValve}};
+}
+
+// The sheet's texts typed with ',' where they were typed with '.'.
+WindingSheetTexts TypedWithComma(WindingSheetTexts texts)
+{
+    for (const SheetFieldName &field : SheetFieldNames)
+        texts.*field.text = Regional(texts.*field.text, ',');
+    for (WindingTexts &w : texts.uzwojenia)
+        for (Text *text : {&w.turns, &w.voltage, &w.current, &w.diameter})
+            *text = Regional(*text, ',');
+    return texts;
 }
 
 std::string Figures(const WindingSheetTexts &texts, char separator)
@@ -106,6 +122,31 @@ TEST(DesignFile, WorkedExamplesComeBackTheSame)
     }
 }
 
+// The supply's worked examples A (a centre tap with the user's own valve) and B (a bridge into a choke),
+// saved under '.' and opened under ',': the same figures, to the last digit of the clipboard's text.
+TEST(DesignFile, SupplyExamplesGiveTheSameFigures)
+{
+    AnodeSupplyTexts exampleB;
+    exampleB.napiecie = "300";
+    exampleB.oporUzwojenia = "20";
+    exampleB.oporPierwotnego = "10";
+    exampleB.rozproszenie = "0";
+    exampleB.czestotliwosc = "50";
+    exampleB.kat = "90";
+    exampleB.filtr = {{"kondensator", "", "", "47", "", "", ""},
+                      {"dławik", "80", "5.0", "100", "", "2500", ""}};
+    for (const AnodeSupplyTexts &example : {ExampleSupply('.'), exampleB}) {
+        const Design design{EmptyWindingSheet('.'), project::SupplyDesign{example, std::nullopt}};
+        const project::DesignReading read = ReadDesign(WriteDesign(design, '.'), ',');
+        ASSERT_TRUE(read.design && read.design->supply) << read.problem.toStdString();
+        const ReadSupply before = ReadAnodeSupply(example, '.');
+        const ReadSupply after = ReadAnodeSupply(read.design->supply->texts, ',');
+        ASSERT_TRUE(before.supply && after.supply);
+        EXPECT_EQ(SupplyClipboardText(SimulateAnodeSupply(*after.supply), ','),
+                  SupplyClipboardText(SimulateAnodeSupply(*before.supply), ','));
+    }
+}
+
 // Saved under '.', opened under ',': every number comes with ',', every figure the same; a name, a choice and
 // a text that is no number stay as they were.
 TEST(DesignFile, SavedUnderPointOpenedUnderComma)
@@ -115,12 +156,14 @@ TEST(DesignFile, SavedUnderPointOpenedUnderComma)
         const Design design{sheet, Supplies('.').front().second};
         const project::DesignReading read = ReadDesign(WriteDesign(design, '.'), ',');
         ASSERT_TRUE(read.design) << read.problem.toStdString();
-        EXPECT_EQ(read.design->sheet.a, Regional(sheet.a, ','));
+        EXPECT_EQ(read.design->sheet, TypedWithComma(sheet));
+        EXPECT_EQ(read.design->sheet.blachy, sheet.blachy);
         EXPECT_EQ(read.design->supply->texts.rozproszenie, "12,5");
         EXPECT_EQ(read.design->supply->texts.filtr[0][4], "0,5");
         EXPECT_EQ(read.design->supply->texts.filtr[0][0], "kondensator");
         EXPECT_EQ(read.design->supply->valve, design.supply->valve);
-        EXPECT_EQ(Figures(read.design->sheet, ','), Figures(sheet, ','));
+        // The figures as the saver saw them under '.', and the opener sees them under ','.
+        EXPECT_EQ(Figures(read.design->sheet, ','), Regional(Figures(sheet, '.'), ','));
     }
     Design named{WorkedSheets('.').front().second, std::nullopt};
     named.sheet.uzwojenia[0].name = "Pierwotne 1.5";
@@ -292,8 +335,10 @@ TEST(DesignFile, BadFilesAreRefusedWithTheirReason)
              AtPath(top, {"zasilacz"}, [](QJsonObject &o) { o.remove("lampa"); });
          }),
          "zasilacz anodowy: brak pola „lampa”"},
-        {"a valve's drop of zero", WithField({"zasilacz", "lampa"}, "V0 [V]", 0),
-         "lampa prostownicza: pole „V0 [V]” powinno być liczbą większą od zera"},
+        {"a valve's negative drop", WithField({"zasilacz", "lampa"}, "V0 [V]", -50),
+         "lampa prostownicza: pole „V0 [V]” powinno być liczbą nieujemną (0: nieznane)"},
+        {"a valve's limit of zero", WithField({"zasilacz", "lampa"}, "maks. prąd szczytowy [A]", 0),
+         "lampa prostownicza: pole „maks. prąd szczytowy [A]” powinno być liczbą większą od zera"},
         {"a valve's limit as text", WithField({"zasilacz", "lampa"}, "maks. napięcie wsteczne [V]", "1550"),
          "lampa prostownicza: pole „maks. napięcie wsteczne [V]” powinno być liczbą, a jest tekstem"},
         {"2 MB", twoMegabytes, "plik ma ponad 1 MB, a projekt nigdy nie jest tak duży"},
