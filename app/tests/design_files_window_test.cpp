@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,9 +128,11 @@ private slots:
         Type(*Supply(), "napiecie", "650");
         QCOMPARE(Sheet()->windowTitle(), QStringLiteral("Karta nawijania*"));
         fileToSave_ = file("zasilacz.trafo");
-        QApplication::setActiveWindow(Sheet());
-        QTRY_VERIFY(Sheet()->isActiveWindow());
-        QTest::keyClick(&Field(*Sheet(), "b"), Qt::Key_S, Qt::ControlModifier);
+        auto &save = static_cast<QPushButton &>(Control(*Sheet(), "zapiszProjekt"));
+        QCOMPARE(save.shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(static_cast<QPushButton &>(Control(*Supply(), "otworzProjekt")).shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_O));
+        QTest::mouseClick(&save, Qt::LeftButton);
         QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join('\n')));
         QCOMPARE(Sheet()->windowTitle(), QStringLiteral("Karta nawijania – zasilacz.trafo"));
         QVERIFY(!Supply()->unsaved());
@@ -221,9 +224,9 @@ private slots:
         };
         const Case cases[] = {
             {"pusty.trafo", "", "plik jest pusty"},
-            {"urwany.trafo", R"({"format": "transformatory-projekt", "version": 1, "kar)",
+            {"urwany.trafo", "{\"format\": \"transformatory-projekt\", \"version\": 1, \"kar",
              "plik jest niekompletny"},
-            {"nowszy.trafo", R"({"format": "transformatory-projekt", "version": 2, "separator": ","})",
+            {"nowszy.trafo", "{\"format\": \"transformatory-projekt\", \"version\": 2, \"separator\": \",\"}",
              "nowsza wersja programu"},
         };
         for (const Case &c : cases) {
