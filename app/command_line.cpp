@@ -47,12 +47,12 @@ QString HelpText(const QList<QCommandLineOption> &options)
     qsizetype width = 0;
     for (const QCommandLineOption &option : options)
         width = std::max(width, NamesOf(option).size());
-    QString text =
-        QStringLiteral("Użycie: %1 [OPCJA]\n"
-                       "Obliczenia transformatorów dla konstruktorów wzmacniaczy lampowych.\n"
-                       "Bez opcji otwiera menu główne; żadna opcja nie zmienia działania okien.\n\n"
-                       "Opcje:\n")
-            .arg(programName);
+    QString text = QStringLiteral("Użycie: %1 [OPCJA] [PLIK.trafo]\n"
+                                  "Obliczenia transformatorów dla konstruktorów wzmacniaczy lampowych.\n"
+                                  "Bez opcji otwiera menu główne; żadna opcja nie zmienia działania okien.\n"
+                                  "Z plikiem projektu (.trafo) otwiera też zapisany w nim projekt.\n\n"
+                                  "Opcje:\n")
+                       .arg(programName);
     for (const QCommandLineOption &option : options)
         text += QStringLiteral("  %1  %2\n")
                     .arg(NamesOf(option), -static_cast<int>(width))
@@ -83,6 +83,20 @@ QString FirstNotUnderstood(const QStringList &arguments, const QList<QCommandLin
     return found == arguments.end() ? QString() : *found;
 }
 
+bool IsDesignFile(const QString &argument)
+{
+    return argument.size() > 6 && argument.endsWith(QStringLiteral(".trafo"), Qt::CaseInsensitive);
+}
+
+// The arguments that are not options, found as the parser finds them ("--" ends the options).
+QStringList PositionalArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOptions({HelpOption(), VersionOption()});
+    parser.parse(arguments);
+    return parser.positionalArguments();
+}
+
 } // namespace
 
 #ifndef Q_OS_WIN
@@ -108,14 +122,23 @@ std::optional<CommandLineAnswer> AnswerCommandLine(QStringList arguments)
     parser.addOptions(options);
     if (!parser.parse(arguments))
         return UsageError(QStringLiteral("nieznana opcja „%1”").arg(FirstNotUnderstood(arguments, options)));
-    if (!parser.positionalArguments().isEmpty())
-        return UsageError(
-            QStringLiteral("nieoczekiwany argument „%1”").arg(parser.positionalArguments().first()));
+    // One design file may be named; any other argument, or a second file, is not taken.
+    QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty() && IsDesignFile(positional.first()))
+        positional.removeFirst();
+    if (!positional.isEmpty())
+        return UsageError(QStringLiteral("nieoczekiwany argument „%1”").arg(positional.first()));
     if (parser.isSet(help))
         return CommandLineAnswer{HelpText(options)};
     if (parser.isSet(version))
         return CommandLineAnswer{QStringLiteral("%1 %2\n").arg(programName, QLatin1String(ProgramVersion))};
     return std::nullopt;
+}
+
+QString DesignFileOf(const QStringList &arguments)
+{
+    const QStringList positional = PositionalArguments(arguments);
+    return !positional.isEmpty() && IsDesignFile(positional.first()) ? positional.first() : QString();
 }
 
 #ifndef Q_OS_WIN

@@ -21,9 +21,14 @@ struct CommandLineAnswer
 // in UTF-16, whatever the code page).
 QStringList ArgumentsOf(int argc, char *argv[]);
 
-// Nothing when the windows are to start (no arguments). Needs no application object, so that the answer
-// needs no display and opens no window. No option changes what the windows do.
+// Nothing when the windows are to start: no arguments, or a design file (one argument ending in ".trafo",
+// which DesignFileOf gives). Needs no application object, so that the answer needs no display and opens no
+// window. No option changes what the windows do.
 std::optional<CommandLineAnswer> AnswerCommandLine(QStringList arguments);
+
+// The design file that the windows are to open ("plik.trafo"), as the command line names it; empty when it
+// names none.
+QString DesignFileOf(const QStringList &arguments);
 
 // Writes the answer where it belongs and gives its exit status. On Windows: to the console that the program
 // was started from, in UTF-16, or to the file or pipe that its output goes to, in UTF-8; then in its box,

@@ -2,6 +2,7 @@
 
 #include "ui/shared/shared_actions.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/design_files.h"
 #include "ui/windows/own_windows.h"
 
 namespace app {
@@ -41,8 +42,14 @@ MainMenu::MainMenu() : Window(OstrelDesign())
     onClick("Command16", [] { ShowWindow("oporniki"); });
     onClick("Command17", [] { ShowWindow("Opornik2"); });
     onClick("Command6", [] { LaunchCalculator(); });
-    onClick("Command13", [this] { UnloadWindow(*this); });
+    // Quitting asks about the designs not yet saved; Anuluj keeps everything open.
+    onClick("Command13", [this] {
+        if (MayLetChangesGo(this, true))
+            UnloadWindow(*this);
+    });
     AddOwnWindowEntries(*this);
+    AddRecentDesignsMenu(*this);
+    AcceptDesignDrops(*this);
 }
 
 } // namespace app

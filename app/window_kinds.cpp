@@ -2,17 +2,20 @@
 
 #include "app/main_menu.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/design_files.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/info4.h"
 #include "ui/windows/info5.h"
-#include "ui/windows/kolory.h"
 #include "ui/windows/karta.h"
+#include "ui/windows/kolory.h"
 #include "ui/windows/nomogram.h"
 #include "ui/windows/opornik2.h"
 #include "ui/windows/oporniki.h"
 #include "ui/windows/suwak.h"
 #include "ui/windows/trafos.h"
 #include "ui/windows/zasilacz.h"
+
+#include <QApplication>
 
 namespace app {
 
@@ -32,10 +35,13 @@ void RegisterWindowKinds()
     ui::RegisterWindowKind("zasilacz", [] { return new ui::Zasilacz; });
 }
 
-void StartUp()
+void StartUp(const QString &designFile)
 {
     RegisterWindowKinds();
     ui::ShowWindow("ostrel");
+    if (!designFile.isEmpty())
+        QMetaObject::invokeMethod(
+            qApp, [designFile] { ui::OpenDesignFile(designFile); }, Qt::QueuedConnection);
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 #   core <- ui_design <--+
 #                        +-- ui_toolkit <- ui_shared <- ui_windows <- app
 #          ui_controls <-+
+# and beside the windows' layers, over Qt Core alone: core <- project_files <- ui_windows.
 # A library's headers are found through an include root of its own, which holds its folder alone (a link
 # to it), so "ui/toolkit/window.h" is found only by what links ui_toolkit, and an include of a higher
 # layer's header fails to build.

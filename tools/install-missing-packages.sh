@@ -12,6 +12,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth qt6ct x11-utils
     dpkg-dev lintian man-db
+    shared-mime-info xdg-utils libfile-mimeinfo-perl desktop-file-utils
     poppler-utils
     openbox dbus-daemon at-spi2-core python3-pyatspi
 )

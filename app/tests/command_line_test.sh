@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line: the help, the version and the wrong options, their output and exit status. Each case runs
 # twice: with no display at all (an application made before the answer would abort) and offscreen (a window
-# that opened would keep the program running until the time limit).
+# that opened would keep the program running until the time limit). A design file is taken: the windows
+# start.
 # Usage: command_line_test.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -34,7 +35,7 @@ expect() {
     done
 }
 
-help='Użycie: transformatory \[OPCJA\]
+help='Użycie: transformatory \[OPCJA\] \[PLIK\.trafo\]
 .*
 Opcje:
   -h, --help     wyświetla tę pomoc i kończy działanie
@@ -63,5 +64,28 @@ expect 2 '' "$(complaint 'nieoczekiwany argument „plik.txt”')
 " plik.txt
 expect 2 '' "$(complaint 'nieoczekiwany argument „plik.txt”')
 " --version plik.txt
+
+# One design file, a name ending in ".trafo", and nothing more.
+expect 2 '' "$(complaint 'nieoczekiwany argument „b.trafo”')
+" a.trafo b.trafo
+expect 2 '' "$(complaint 'nieoczekiwany argument „plik.txt”')
+" projekt.trafo plik.txt
+expect 2 '' "$(complaint 'nieoczekiwany argument „.trafo”')
+" .trafo
+expect 2 '' "$(complaint 'nieznana opcja „-x”')
+" -x projekt.trafo
+expect 0 "transformatory ${version//./\\.}
+" '' --version projekt.trafo
+
+# A design file starts the windows (offscreen, they run until the time limit ends them, status 124), with
+# its message for a file that is not there; the name's case does not matter.
+for name in projekt.trafo PROJEKT.TRAFO; do
+    env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen timeout 5 "$program" "$name" >/dev/null 2>&1
+    got=$?
+    if [[ $got != 124 ]]; then
+        echo "FAIL: transformatory $name: status $got, expected the windows to run (124)"
+        failures=$((failures + 1))
+    fi
+done
 
 ((failures == 0)) && echo "All command lines answered as expected." || exit 1

@@ -610,7 +610,7 @@ private slots:
         QCOMPARE(view("uzwojenia").accessibleName(), QStringLiteral("Uzwojenia"));
         QCOMPARE(view("wyniki").accessibleName(), QStringLiteral("Wyniki"));
         karta().findChild<QComboBox *>(QStringLiteral("blachy"))->setFocus();
-        QCOMPARE(TabThrough(20), (QStringList{"blachy",
+        QCOMPARE(TabThrough(22), (QStringList{"blachy",
                                               "S",
                                               "a",
                                               "b",
@@ -629,6 +629,8 @@ private slots:
                                               "wGore",
                                               "wDol",
                                               "wyniki",
+                                              "zapiszProjekt",
+                                              "otworzProjekt",
                                               "kopiuj",
                                               "zapiszPdf"}));
         // The controls inside the groups are the window's, found by their names.

@@ -3,7 +3,8 @@
 // over the reading lines, the entries of the windows' context menus (the winding sheet and the colour code
 // from a value, with their fields, buttons and tables), windows closed by their close box and shown again,
 // "Wyjście". After every action: no modal dialog but the sheet's question for a PDF's name and its question
-// before it is filled anew (both turned down), at most one window of each kind and it is the registry's
+// before it is filled anew (both turned down) and the question before a design's changes are lost (not
+// saved), at most one window of each kind and it is the registry's
 // loaded one, and the application ends exactly when its last window closes (then the soak starts the program
 // again, until the actions are spent).
 //
@@ -146,13 +147,17 @@ private:
     void step()
     {
         if (QWidget *modal = QApplication::activeModalWidget()) {
-            // The questions a window asks: where the winding sheet's PDF goes, and whether a sheet the user
-            // changed is to be filled anew from a calculator. The user thinks better of both.
+            // The questions a window asks: where the winding sheet's PDF (or a design) goes, whether a sheet
+            // the user changed is to be filled anew from a calculator, and whether a design's changes are to
+            // be saved as its window closes. The user thinks better of the first two and lets the changes go.
             auto *fileQuestion = qobject_cast<QFileDialog *>(modal);
             auto *refillQuestion = qobject_cast<QMessageBox *>(modal);
             if (refillQuestion &&
                 refillQuestion->text() == QStringLiteral("Zastąpić bieżącą kartę danymi z kalkulatora?"))
                 refillQuestion->button(QMessageBox::No)->click();
+            else if (refillQuestion &&
+                     refillQuestion->text().startsWith(QStringLiteral("Zapisać zmiany w projekcie")))
+                refillQuestion->button(QMessageBox::Discard)->click();
             else if (fileQuestion)
                 fileQuestion->reject();
             else

@@ -7,6 +7,7 @@
 #include "ui/toolkit/toolkit.h"
 #include "ui/toolkit/window.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/design_files.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -123,14 +124,15 @@ inline void CountCalculatorStarts()
     };
 }
 
-// Starts the program as a window test needs it: the toolkit, start-up with the main menu and calculators
-// that are counted, not started. False when a run in the Polish format does not read ',' as its separator,
+// Starts the program as a window test needs it: the toolkit, start-up with the main menu, calculators
+// that are counted, not started, and a design's changes let go without a question when its window closes. False when a run in the Polish format does not read ',' as its separator,
 // so that it would test the wrong format.
 inline bool StartProgram()
 {
     ui::InitialiseToolkit(*qApp);
     app::StartUp();
     CountCalculatorStarts();
+    ui::DesignFiles().askToSave = [](QWidget *, const QString &) { return ui::SaveAnswer::Discard; };
     return !qEnvironmentVariable("LC_ALL").startsWith("pl_PL") || Separator() == QLatin1Char(',');
 }
 

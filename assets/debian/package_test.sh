@@ -2,7 +2,9 @@
 # The Debian package as the README builds it, checked as Debian checks packages and as a user meets it:
 # lintian (default profile) reports no error and no warning that the package does not override with a
 # reason; the control fields are sound; the packaged program tells the package's version; man finds the
-# English page, and the Polish one for a Polish locale.
+# English page, and the Polish one for a Polish locale; the desktop entry validates, and a file "x.trafo" is
+# of the design files' type once shared-mime-info has read the package's type (as its dpkg trigger does on
+# installing), with the program's desktop entry among those that open it.
 # Usage: package_test.sh BUILD_FOLDER VERSION WORK_FOLDER
 set -uo pipefail
 build=$1
@@ -45,5 +47,22 @@ grep -q "<release version=\"$version\" date=\"[0-9-]*\"/>" \
 first_heading() { env -i PATH="$PATH" MANPATH="$tree/usr/share/man" LC_ALL=C.UTF-8 man "$@" transformatory | sed -n 3p; }
 [[ $(first_heading) == NAME ]] || fail "man transformatory shows no English page"
 [[ $(first_heading -L pl_PL.UTF-8) == NAZWA ]] || fail "man transformatory in a Polish locale shows no Polish page"
+
+# The desktop entry and the design files' type, as a desktop finds them: the package's share folder first
+# among the data folders, its MIME database built as shared-mime-info's trigger builds it on installing.
+share=$tree/usr/share
+desktop_file=$share/applications/org.transformatory.Transformatory.desktop
+desktop-file-validate "$desktop_file" >"$work/desktop-file-validate.txt" 2>&1 ||
+    { cat "$work/desktop-file-validate.txt"; fail "the desktop entry does not validate"; }
+grep -q '^Exec=transformatory %f$' "$desktop_file" || fail "the desktop entry's Exec takes no file"
+update-mime-database "$share/mime" >"$work/update-mime-database.txt" 2>&1 ||
+    { cat "$work/update-mime-database.txt"; fail "update-mime-database could not read the package's types"; }
+echo '{}' >"$work/x.trafo" # JSON inside: the name alone must give the type
+xdg() { env -i PATH="$PATH" HOME="$work" XDG_DATA_HOME="$work/none" XDG_DATA_DIRS="$share:/usr/share" "$@"; }
+type=$(xdg xdg-mime query filetype "$work/x.trafo")
+[[ $type == application/x-transformatory-projekt ]] || fail "xdg-mime gives x.trafo the type \"$type\""
+update-desktop-database "$share/applications" 2>/dev/null || fail "update-desktop-database could not read the entry"
+grep -q '^application/x-transformatory-projekt=org.transformatory.Transformatory.desktop;$' \
+    "$share/applications/mimeinfo.cache" || fail "the desktop entry does not open the design files"
 
 ((failures == 0)) && echo "The package is sound." || exit 1

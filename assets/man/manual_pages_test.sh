@@ -31,8 +31,8 @@ check() {
 }
 
 check "$folder/man1/transformatory.1.gz" NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" ENVIRONMENT \
-    "-h, --help" "-v, --version" "LC_ALL, LC_NUMERIC, LANG" PATH
+    "-h, --help" "-v, --version" "file.trafo" "LC_ALL, LC_NUMERIC, LANG" PATH FILES
 check "$folder/pl/man1/transformatory.1.gz" NAZWA SKŁADNIA OPIS OPCJE "KOD WYJŚCIA" ŚRODOWISKO \
-    "-h, --help" "-v, --version" "LC_ALL, LC_NUMERIC, LANG" PATH
+    "-h, --help" "-v, --version" "plik.trafo" "LC_ALL, LC_NUMERIC, LANG" PATH PLIKI
 
 ((failures == 0)) && echo "Both manual pages render cleanly." || exit 1

@@ -7,7 +7,8 @@
 # as it was, and carried through, it ends with one copy that starts from its last page; the program opens
 # every window from its main menu; the mains example (core 10, voltage 6.3) gives 1092, 33 and 8,883 with
 # Polish regional settings and 8.883 with English ones; the uninstaller removes what was installed. Runs after
-# tools/windows/build.sh, in a Wine prefix of its own.
+# tools/windows/build.sh, in a Wine prefix of its own. A design file (.trafo) is the program's: opened through
+# the registered command, it opens the winding sheet; the uninstaller takes the registration away.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 if [[ -z ${CHECK_INSTALLER_ON_X:-} ]]; then
@@ -193,6 +194,28 @@ $(diff <(echo "$before") <(echo "$after"))"
 [[ $(find "$WINEPREFIX/drive_c" -iname 'transformatory.exe' | wc -l) == 1 ]] ||
     fail "more than one transformatory.exe after the reinstall: $(find "$WINEPREFIX/drive_c" -iname 'transformatory.exe')"
 echo "check-installer: a full reinstall uninstalled the old copy first and left one copy, which starts"
+# ---- Design files (.trafo): registered for the program with its icon, and opened through that command ----
+design_classes='HKLM\Software\Classes'
+registered() { # key, expected default value
+    local value
+    value="$(wine reg query "$design_classes\\$1" /ve | tr -d '\r' | sed -n 's/.*REG_SZ *//p')"
+    [[ $value == "$2" ]] || fail "$design_classes\\$1 holds \"$value\", not \"$2\""
+}
+registered .trafo Transformatory.Projekt
+registered 'Transformatory.Projekt\DefaultIcon' "$program,0"
+registered 'Transformatory.Projekt\shell\open\command' "\"$program\" \"%1\""
+cat >"$WINEPREFIX/drive_c/projekt.trafo" <<'DESIGN'
+{"format": "transformatory-projekt", "version": 1, "separator": ",",
+ "karta": {"a": "3,2", "b": "3,125", "H": "4,8", "W": "1,6",
+           "uzwojenia": [{"nazwa": "Pierwotne", "rodzaj": "pierwotne", "zwoje": "1092"}]}}
+DESIGN
+# As a double click does: the shell finds the command by the extension and starts the program with the file.
+LC_ALL=pl_PL.UTF-8 wine start 'C:\projekt.trafo'
+sheet="$(wait_window 'Karta nawijania')"
+close_window "$sheet"
+close_window "$(wait_window '^Transformatory$')"
+echo "check-installer: C:\projekt.trafo opened through its registered command"
+# ---- end of the design files ----
 
 # A tool window opened by its menu button (at the given top, in twips), then closed by its id.
 open_and_close() { # menu, top, title pattern
@@ -238,4 +261,9 @@ wine "C:\\Program Files\\Transformatory\\Uninstall.exe" /S
 gone() { [[ ! -e "$program_files" && ! -e "$start_menu" ]]; }
 await "the uninstaller left $(find "$program_files" "$start_menu" 2>/dev/null | head -n 5)" gone
 if wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstaller left its uninstall entry"; fi
+# ---- Design files: the uninstaller took their registration away ----
+for key in .trafo Transformatory.Projekt; do
+    if wine reg query "$design_classes\\$key" >/dev/null 2>&1; then fail "the uninstaller left $key registered"; fi
+done
+# ---- end of the design files ----
 echo "check-installer: installed, used in both regional formats and removed"

@@ -72,12 +72,16 @@ QString WriteWholeFile(const QString &fileName, const std::function<bool(QIODevi
     return {};
 }
 
+QString WriteFailureText(const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("Nie udało się zapisać pliku „%1”: %2. Poprzednia zawartość pliku, jeśli istniał, "
+                          "pozostała bez zmian.")
+        .arg(QDir::toNativeSeparators(fileName), reason);
+}
+
 void ShowWriteFailure(QWidget *parent, const QString &title, const QString &fileName, const QString &reason)
 {
-    QMessageBox::warning(parent, title,
-                         QStringLiteral("Nie udało się zapisać pliku „%1”: %2. Poprzednia zawartość pliku, "
-                                        "jeśli istniał, pozostała bez zmian.")
-                             .arg(QDir::toNativeSeparators(fileName), reason));
+    QMessageBox::warning(parent, title, WriteFailureText(fileName, reason));
 }
 
 } // namespace ui

@@ -25,7 +25,9 @@ QString AskFileToOpen(QWidget *parent, const QString &title, const QString &filt
 // Polish.
 QString WriteWholeFile(const QString &fileName, const std::function<bool(QIODevice &)> &write);
 
-// The Polish message box of a file that could not be written: its name and the reason.
+// The Polish message of a file that could not be written: its name and the reason; ShowWriteFailure shows
+// it in a box.
+QString WriteFailureText(const QString &fileName, const QString &reason);
 void ShowWriteFailure(QWidget *parent, const QString &title, const QString &fileName, const QString &reason);
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/shared/file_dialogs.h"
 #include "ui/shared/qt_text.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/design_files.h"
 #include "ui/windows/karta_cross_section.h"
 #include "ui/windows/karta_pdf.h"
 #include "ui/windows/karta_results.h"
@@ -17,6 +18,7 @@
 #include "ui/windows/own_windows.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -193,6 +195,7 @@ Karta::Karta() : LaidOutWindow(KartaDesign())
     // The design's size, within the screen; the scroll area lets it be smaller than the groups.
     setContents(layout, PixelRect(KartaDesign().place).size());
     AddOwnWindowEntries(*this, "karta");
+    AcceptDesignDrops(*this);
 }
 
 CheckedField *Karta::addField(SheetField which, QWidget &group)
@@ -419,10 +422,11 @@ QLayout *Karta::buildButtons()
     connect(copy, &QPushButton::clicked, this, &Karta::copyToClipboard);
     connect(pdf, &QPushButton::clicked, this, &Karta::savePdf);
     auto *buttons = new QHBoxLayout;
+    const auto [saveDesign, openDesign] = AddDesignButtons(*this, *buttons);
     buttons->addStretch();
     buttons->addWidget(copy);
     buttons->addWidget(pdf);
-    tabOrder_.insert(tabOrder_.end(), {copy, pdf});
+    tabOrder_.insert(tabOrder_.end(), {saveDesign, openDesign, copy, pdf});
     return buttons;
 }
 
@@ -455,6 +459,25 @@ void Karta::fill(const core::WindingSheetTexts &texts)
     windingsView_->resizeColumnsToContents();
     fitWindingsColumns();
     changed_ = false;
+    // With no design file, what the sheet was filled with is nothing to lose; with one, it is a change.
+    if (DesignFileName().isEmpty())
+        markSaved();
+}
+
+void Karta::markSaved()
+{
+    saved_ = texts_;
+    ShowDesignTitle(*this, unsaved());
+}
+
+void Karta::closeEvent(QCloseEvent *event)
+{
+    if (unsaved() && !MayCloseDesignWindow(*this)) {
+        event->ignore();
+        return;
+    }
+    LaidOutWindow::closeEvent(event);
+    DesignWindowClosed(*this);
 }
 
 // A lamination chosen: its a, H and W, and the stack from S where S reads.
@@ -513,6 +536,7 @@ void Karta::recalculate()
     results_->show(texts_, sheet_, separator);
     showSummary(separator);
     crossSection_->setSheet(sheet_, WindingNames(texts_));
+    ShowDesignTitle(*this, unsaved());
 }
 
 void Karta::showSummary(char decimalSeparator)

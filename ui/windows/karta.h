@@ -44,8 +44,14 @@ public:
     // moved since; false when the sheet has no such winding (karta_supply_link.cpp).
     bool setWindingCurrent(std::size_t winding, const core::Text &name, const core::Text &current);
 
+    // Whether the sheet differs from its design as last opened or saved (or, with no design file, as last
+    // filled); markSaved takes it as it stands.
+    bool unsaved() const { return texts_ != saved_; }
+    void markSaved();
+
 protected:
     void load() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // One builder per group of the window.
@@ -79,6 +85,7 @@ private:
     bool filling_ = false;
     bool changed_ = false;
     core::WindingSheetTexts texts_;
+    core::WindingSheetTexts saved_;
     core::WindingSheet sheet_;
 };
 

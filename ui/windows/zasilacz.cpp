@@ -5,6 +5,7 @@
 #include "ui/shared/file_dialogs.h"
 #include "ui/shared/qt_text.h"
 #include "ui/toolkit/window_registry.h"
+#include "ui/windows/design_files.h"
 #include "ui/windows/zasilacz_filter.h"
 #include "ui/windows/zasilacz_pdf.h"
 #include "ui/windows/zasilacz_plot.h"
@@ -14,6 +15,7 @@
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
@@ -285,6 +287,7 @@ Zasilacz::Zasilacz() : LaidOutWindow(ZasilaczDesign())
     fieldsColumn->addStretch();
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(status_, 1);
+    const auto [saveDesign, openDesign] = AddDesignButtons(*this, *bottom);
     bottom->addWidget(toSheet_);
     bottom->addWidget(copy_);
     bottom->addWidget(pdf_);
@@ -301,9 +304,9 @@ Zasilacz::Zasilacz() : LaidOutWindow(ZasilaczDesign())
 
     // The Tab key follows the layout.
     std::vector<QWidget *> order(fields_.begin(), fields_.begin() + windingFieldCount);
-    order.insert(order.end(),
-                 {circuit_, rectifier_, fields_[6], fields_[7], filterView_, addSection_, removeSection_,
-                  resultsView, fromSwitchOn_, lastPeriods_, plot_, toSheet_, copy_, pdf_});
+    order.insert(order.end(), {circuit_, rectifier_, fields_[6], fields_[7], filterView_, addSection_,
+                               removeSection_, resultsView, fromSwitchOn_, lastPeriods_, plot_, saveDesign,
+                               openDesign, toSheet_, copy_, pdf_});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -322,6 +325,7 @@ Zasilacz::Zasilacz() : LaidOutWindow(ZasilaczDesign())
     });
 
     setContents(layout);
+    AcceptDesignDrops(*this);
 }
 
 Zasilacz::~Zasilacz()
@@ -363,6 +367,25 @@ void Zasilacz::fill(const core::AnodeSupplyTexts &texts, SupplyOrigin origin)
                   .arg(origin_.windingName));
     filling_ = false;
     recalculate();
+    // With no design file, what the supply was filled with is nothing to lose; with one, it is a change.
+    if (DesignFileName().isEmpty())
+        markSaved();
+}
+
+void Zasilacz::markSaved()
+{
+    saved_ = texts_;
+    ShowDesignTitle(*this, unsaved());
+}
+
+void Zasilacz::closeEvent(QCloseEvent *event)
+{
+    if (unsaved() && !MayCloseDesignWindow(*this)) {
+        event->ignore();
+        return;
+    }
+    LaidOutWindow::closeEvent(event);
+    DesignWindowClosed(*this);
 }
 
 core::AnodeSupplyTexts Zasilacz::readTexts() const
@@ -408,6 +431,7 @@ void Zasilacz::recalculate()
         return;
     const char separator = DecimalSeparator();
     texts_ = readTexts();
+    ShowDesignTitle(*this, unsaved());
     showRectifierChoices();
     const core::ReadSupply read = core::ReadAnodeSupply(texts_, separator);
     for (std::size_t i = 0; i < fields_.size(); ++i)

@@ -58,9 +58,14 @@ public:
     const core::AnodeSupplyFigures &figures() const { return figures_; }
     // Whether a simulation is running whose figures are not shown yet.
     bool computing() const;
+    // Whether the supply differs from its design as last opened or saved (or, with no design file, as last
+    // filled); markSaved takes it as it stands.
+    bool unsaved() const { return texts_ != saved_; }
+    void markSaved();
 
 protected:
     void load() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void recalculate();
@@ -99,6 +104,7 @@ private:
     QString circuitProblem_;
     SupplyOrigin origin_;
     core::AnodeSupplyTexts texts_;
+    core::AnodeSupplyTexts saved_;
     core::AnodeSupplyFigures figures_;
 };
 
