@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
 
@@ -48,6 +49,10 @@ QStringList MenuOf(QWidget &control)
             shown = true;
         }
     });
+    // a control in a scrolled part of the window is scrolled into view first, as a user would
+    for (QWidget *parent = control.parentWidget(); parent; parent = parent->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(parent))
+            scroll->ensureWidgetVisible(&control);
     // through the window, as the platform delivers a click: Qt finds the control under the mouse and offers
     // the menu to it, then to its parents
     QWidget &window = *control.window();
@@ -109,7 +114,7 @@ private slots:
                                            << "wartosc"
                                            << "karta";
         QTest::newRow("kolory, the tolerance") << "kolory"
-                                               << "tolerancja"
+                                               << "tolerancja4"
                                                << "karta";
         QTest::newRow("the main menu") << "ostrel"
                                        << "Command1"

@@ -339,6 +339,14 @@ Window &Shown(const char *kind)
     return *window;
 }
 
+// The supply once its simulation has given its figures.
+Window &Settled(Window &supply)
+{
+    if (!QTest::qWaitFor([&] { return !supply.property("computing").toBool(); }, 20000))
+        qFatal("the supply did not give its figures");
+    return supply;
+}
+
 template <class Kind> Kind &Find(const Window &window, const char *name)
 {
     auto *found = window.findChild<Kind *>(QString::fromLatin1(name));
@@ -447,6 +455,17 @@ std::vector<std::pair<const char *, std::vector<WindowState>>> OwnWindows()
                   table.setCurrentIndex(table.model()->index(0, ColumnNamed(table, QStringLiteral("Drut"))));
                   table.edit(table.currentIndex());
                   return karta;
+              }},
+         }},
+        {"zasilacz",
+         {
+             {"example A simulated", []() -> Window & { return Settled(Shown("zasilacz")); }},
+             {"a valve from the table",
+              []() -> Window & {
+                  Window &supply = Shown("zasilacz");
+                  auto &rectifier = Find<QComboBox>(supply, "prostownik");
+                  rectifier.setCurrentIndex(rectifier.findText(QStringLiteral("5U4GB")));
+                  return Settled(supply);
               }},
          }},
     };
