@@ -181,11 +181,13 @@ private:
         if (const QString broken = brokenWindowRule(windows); !broken.isEmpty())
             return failAndStop(broken);
         if (done_ >= budget_) {
-            // Spent: close what is open, as the user would with the close boxes; that ends the application.
-            for (Window *w : windows) {
-                w->windowHandle()->close();
-                ++inputEvents_;
-            }
+            // Spent: close what is open, as the user would with the close boxes, one window a step; that ends
+            // the application. The next step is due first: a window that asks whether to save its design
+            // waits in its question, which the next step answers.
+            stepper_.start(0);
+            windows.front()->windowHandle()->close();
+            ++inputEvents_;
+            return;
         } else {
             Window &window = *windows[pick(windows.size())];
             ++actionsByKind_[window.kind()];
