@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace ui {
 
 using core::BandCount;
@@ -39,7 +41,11 @@ QLabel *ResultLabel(QWidget &window, const char *name)
 {
     auto *label = new QLabel(&window);
     label->setObjectName(QString::fromLatin1(name));
-    label->setMinimumHeight(label->fontMetrics().height()); // an empty result keeps its line
+    // An empty result keeps its line, which holds the tallest result: a font that lacks "Ω" or "±" draws
+    // them from a taller one.
+    const QFontMetrics metrics = label->fontMetrics();
+    label->setMinimumHeight(
+        std::max(metrics.height(), metrics.boundingRect(QStringLiteral("0,0100 Ω (±0,10 %) µ")).height()));
     return label;
 }
 
