@@ -1,9 +1,9 @@
 #include "ui/windows/karta_pdf.h"
 
 #include "core/winding_sheet_texts.h"
-#include "ui/design/design_font.h"
 #include "ui/shared/qt_text.h"
 #include "ui/windows/karta_cross_section.h"
+#include "ui/windows/pdf_pages.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -19,47 +19,11 @@ constexpr double MarginMm = 12;
 constexpr double DrawingWidthMm = 110;
 constexpr double DrawingHeightMm = 72;
 
-QFont PrintFont(double points, bool bold = false)
-{
-    QFont font;
-    font.setFamilies(DesignFamilies());
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// Lays the page out from top to bottom, in device units; starts a new page where a block would not fit.
-class Page
+// The sheet's pages: lines, label and value pairs, and tables.
+class Page : public PdfPages
 {
 public:
-    Page(QPdfWriter &writer, QPainter &painter)
-        : writer_(writer), painter_(painter), mm_(writer.resolution() / 25.4),
-          area_(QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size()))
-    {}
-
-    double mm(double millimetres) const { return millimetres * mm_; }
-    double width() const { return area_.width(); }
-    double y() const { return y_; }
-    void advance(double by) { y_ += by; }
-
-    void makeRoom(double height)
-    {
-        if (y_ + height <= area_.height() || y_ == 0)
-            return;
-        writer_.newPage();
-        y_ = 0;
-    }
-
-    // A line of text at the left edge (or at x), in the font given; gives its height.
-    double line(const QString &text, const QFont &font, double x = 0)
-    {
-        painter_.setFont(font);
-        const double height = QFontMetricsF(font, &writer_).height();
-        makeRoom(height);
-        painter_.drawText(QRectF(x, y_, width() - x, height), Qt::AlignLeft | Qt::AlignVCenter, text);
-        y_ += height;
-        return height;
-    }
+    using PdfPages::PdfPages;
 
     // Lines of label and value, the values in a column of their own.
     void pairs(const std::vector<std::pair<QString, QString>> &lines, const QFont &font)
@@ -140,13 +104,6 @@ public:
     }
 
     QPainter &painter() { return painter_; }
-
-private:
-    QPdfWriter &writer_;
-    QPainter &painter_;
-    double mm_;
-    QRectF area_;
-    double y_ = 0;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ui/windows/zasilacz_pdf.h"
 
-#include "ui/design/design_font.h"
+#include "ui/windows/pdf_pages.h"
 #include "ui/windows/zasilacz_plot.h"
 
 #include <QPageLayout>
@@ -15,45 +15,13 @@ namespace {
 
 constexpr double MarginMm = 12;
 
-QFont PrintFont(double points, bool bold = false)
-{
-    QFont font;
-    font.setFamilies(DesignFamilies());
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-// Lays the pages out from top to bottom, in device units; a block that does not fit starts a new page.
-class Pages
+// The supply's pages: lines, label and value pairs in columns, tables and pictures.
+class Pages : public PdfPages
 {
 public:
-    Pages(QPdfWriter &writer, QPainter &painter)
-        : writer_(writer), painter_(painter), mm_(writer.resolution() / 25.4),
-          area_(QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size()))
-    {}
+    using PdfPages::PdfPages;
 
-    double mm(double millimetres) const { return millimetres * mm_; }
-    double width() const { return area_.width(); }
-
-    void makeRoom(double height)
-    {
-        if (y_ + height <= area_.height() || y_ == 0)
-            return;
-        writer_.newPage();
-        y_ = 0;
-    }
-
-    void gap(double millimetres) { y_ += mm(millimetres); }
-
-    void line(const QString &text, const QFont &font)
-    {
-        painter_.setFont(font);
-        const double height = QFontMetricsF(font, &writer_).height();
-        makeRoom(height);
-        painter_.drawText(QRectF(0, y_, width(), height), Qt::AlignLeft | Qt::AlignVCenter, text);
-        y_ += height;
-    }
+    void gap(double millimetres) { advance(mm(millimetres)); }
 
     // Label and value pairs in `columns` columns, the values after the widest label of their column.
     void pairs(const std::vector<NamedFigure> &lines, const QFont &font, std::size_t columns)
@@ -129,13 +97,6 @@ public:
         paint(QRectF(0, y_, width(), height));
         y_ += height;
     }
-
-private:
-    QPdfWriter &writer_;
-    QPainter &painter_;
-    double mm_;
-    QRectF area_;
-    double y_ = 0;
 };
 
 } // namespace
