@@ -34,6 +34,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("karta") << QStringLiteral("karta");
         QTest::newRow("kolory") << QStringLiteral("kolory");
+        QTest::newRow("zasilacz") << QStringLiteral("zasilacz");
     }
     void windowsLieOnTheScreen()
     {
@@ -53,9 +54,10 @@ private slots:
         QVERIFY(window->frameGeometry().height() > window->height() ||
                 window->frameGeometry() == window->geometry());
 
-        // The window's own buttons, outside any scroll area, show whole.
+        // The window's own buttons, outside any scroll area, show whole (but one the window hides on purpose,
+        // as the supply hides "Do karty" unless a winding of the sheet opened it).
         for (QPushButton *button : window->findChildren<QPushButton *>()) {
-            if (button->parentWidget() != window)
+            if (button->parentWidget() != window || button->isHidden())
                 continue;
             QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
             QCOMPARE(button->visibleRegion().boundingRect(), button->rect());

@@ -27,7 +27,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -291,16 +293,27 @@ Zasilacz::Zasilacz() : LaidOutWindow(ZasilaczDesign())
     bottom->addWidget(toSheet_);
     bottom->addWidget(copy_);
     bottom->addWidget(pdf_);
-    auto *layout = new QGridLayout;
-    layout->addLayout(fieldsColumn, 0, 0);
-    layout->addWidget(schematicBox, 0, 1);
-    layout->addWidget(filterBox, 1, 0, 1, 2);
-    layout->addWidget(resultsBox, 2, 0);
-    layout->addWidget(plotBox, 2, 1);
-    layout->addLayout(bottom, 3, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(0, 1);
-    layout->setRowStretch(2, 2);
+    // The groups in a scroll area, which a small screen may need; the buttons below it, always in view.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("przewijanie"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *inside = new QWidget(scroll);
+    inside->setObjectName(QStringLiteral("zawartosc"));
+    auto *grid = new QGridLayout(inside);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addLayout(fieldsColumn, 0, 0);
+    grid->addWidget(schematicBox, 0, 1);
+    grid->addWidget(filterBox, 1, 0, 1, 2);
+    grid->addWidget(resultsBox, 2, 0);
+    grid->addWidget(plotBox, 2, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(2, 2);
+    scroll->setWidget(inside);
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(scroll, 1);
+    layout->addLayout(bottom);
 
     // The Tab key follows the layout.
     std::vector<QWidget *> order(fields_.begin(), fields_.begin() + windingFieldCount);
@@ -324,7 +337,11 @@ Zasilacz::Zasilacz() : LaidOutWindow(ZasilaczDesign())
         busyTimer_->setInterval(500);
     });
 
-    setContents(layout);
+    // As large as the groups ask for, within the screen; the scroll area lets it be smaller.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    setContents(layout,
+                inside->sizeHint().grownBy(QMargins(
+                    margin, margin, margin, margin + layout->spacing() + bottom->sizeHint().height())));
     AcceptDesignDrops(*this);
 }
 
