@@ -1,9 +1,11 @@
 #include "ui/toolkit/laid_out_window.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QWindow>
 
@@ -77,6 +79,20 @@ bool LaidOutWindow::eventFilter(QObject *watched, QEvent *event)
         fitOnScreen();
     }
     return Window::eventFilter(watched, event);
+}
+
+QGridLayout *LaidOutWindow::scrolledGrid(QScrollArea *&scroll)
+{
+    scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("przewijanie"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *inside = new QWidget(scroll);
+    inside->setObjectName(QStringLiteral("zawartosc"));
+    auto *grid = new QGridLayout(inside);
+    grid->setContentsMargins(0, 0, 0, 0);
+    scroll->setWidget(inside);
+    return grid;
 }
 
 } // namespace ui

@@ -2,7 +2,9 @@
 
 #include "ui/toolkit/window.h"
 
+class QGridLayout;
 class QLayout;
+class QScrollArea;
 
 namespace ui {
 
@@ -29,6 +31,10 @@ protected:
     // Lays the window out; every widget placed becomes one of the window's controls, found by its object
     // name, in the order of its creation, which is also the order of the Tab key. The window's first size
     // is the layout's own, or `preferred` where that is given, within the screen.
+    // A scroll area ("przewijanie") for the groups that a small screen may need to scroll, its contents
+    // ("zawartosc") laid out by the grid it gives.
+    QGridLayout *scrolledGrid(QScrollArea *&scroll);
+
     void setContents(QLayout *layout, QSize preferred = {});
 
     bool event(QEvent *event) override;

@@ -166,14 +166,8 @@ Karta::Karta() : LaidOutWindow(KartaDesign())
     // The groups in a scroll area, which the window's size on a small screen may need; the buttons below
     // it, always in view. The fields side by side above the windings, the drawing beside both; the results
     // across the window.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("przewijanie"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *inside = new QWidget(scroll);
-    inside->setObjectName(QStringLiteral("zawartosc"));
-    auto *grid = new QGridLayout(inside);
-    grid->setContentsMargins(0, 0, 0, 0);
+    QScrollArea *scroll = nullptr;
+    QGridLayout *grid = scrolledGrid(scroll);
     grid->addWidget(buildCoreGroup(), 0, 0, ::Qt::AlignTop);
     grid->addWidget(buildMainsGroup(), 0, 1, ::Qt::AlignTop);
     grid->addWidget(buildDrawingGroup(), 0, 2, 2, 1);
@@ -182,7 +176,6 @@ Karta::Karta() : LaidOutWindow(KartaDesign())
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
     grid->setRowStretch(2, 2);
-    scroll->setWidget(inside);
 
     auto *layout = new QVBoxLayout;
     layout->addWidget(scroll, 1);

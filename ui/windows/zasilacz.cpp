@@ -294,14 +294,8 @@ Zasilacz::Zasilacz() : LaidOutWindow(ZasilaczDesign())
     bottom->addWidget(copy_);
     bottom->addWidget(pdf_);
     // The groups in a scroll area, which a small screen may need; the buttons below it, always in view.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("przewijanie"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *inside = new QWidget(scroll);
-    inside->setObjectName(QStringLiteral("zawartosc"));
-    auto *grid = new QGridLayout(inside);
-    grid->setContentsMargins(0, 0, 0, 0);
+    QScrollArea *scroll = nullptr;
+    QGridLayout *grid = scrolledGrid(scroll);
     grid->addLayout(fieldsColumn, 0, 0);
     grid->addWidget(schematicBox, 0, 1);
     grid->addWidget(filterBox, 1, 0, 1, 2);
@@ -310,7 +304,6 @@ Zasilacz::Zasilacz() : LaidOutWindow(ZasilaczDesign())
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(0, 1);
     grid->setRowStretch(2, 2);
-    scroll->setWidget(inside);
     auto *layout = new QVBoxLayout;
     layout->addWidget(scroll, 1);
     layout->addLayout(bottom);
@@ -340,7 +333,7 @@ Zasilacz::Zasilacz() : LaidOutWindow(ZasilaczDesign())
     // As large as the groups ask for, within the screen; the scroll area lets it be smaller.
     const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     setContents(layout,
-                inside->sizeHint().grownBy(QMargins(
+                scroll->widget()->sizeHint().grownBy(QMargins(
                     margin, margin, margin, margin + layout->spacing() + bottom->sizeHint().height())));
     AcceptDesignDrops(*this);
 }
